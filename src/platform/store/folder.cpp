@@ -1,0 +1,158 @@
+#include "platform/store/folder.h"
+
+#include "platform/os/paths.h"
+#include "platform/store/journal.h"
+#include "platform/store/table.h"
+
+#include <QScopeGuard>
+
+#include <thread>
+
+namespace tavo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto longest_wait = 60s;
+
+void wait_for(File& lock_file, ByteRange range, Sharing sharing) {
+    const auto deadline = std::chrono::steady_clock::now() + longest_wait;
+    while (!lock_file.try_lock(range, sharing)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Error{ErrorNumber::in_use, "Another user keeps the tables busy",
+                        lock_file.path().parent_path()};
+        std::this_thread::sleep_for(500us);
+    }
+}
+
+} // namespace
+
+Folder::Folder(const Path& path)
+    : path_(with_separator(path)), lock_file_(path_ / lock_file_name, File::update_or_create) {}
+
+Folder::~Folder() = default;
+
+bool Folder::has_table(std::string_view name) const {
+    return find_file(path_, table_file_name(name)).has_value();
+}
+
+Table& Folder::open(const TableDefinition& definition) {
+    const std::string name = upper_ascii(definition.name);
+    if (const auto found = tables_.find(name); found != tables_.end())
+        return *found->second;
+
+    if (!exclusive_uses_.contains(name) && !lock_file_.try_lock(lock_bytes::use(name), Sharing::shared))
+        throw Error{ErrorNumber::in_use, "File is in use by another user", path_ / table_file_name(name)};
+    try {
+        const Reading reading{*this};
+        return *tables_.emplace(name, definition.make(*this, definition)).first->second;
+    } catch (...) {
+        release_use(name);
+        throw;
+    }
+}
+
+bool Folder::is_open(std::string_view name) const {
+    return tables_.contains(upper_ascii(name));
+}
+
+void Folder::close(std::string_view table) {
+    const std::string name = upper_ascii(table);
+    const auto found = tables_.find(name);
+    if (found == tables_.end())
+        return;
+    require(!found->second->has_changes(), "a table stays open while a transaction writes to it");
+    tables_.erase(found);
+    release_use(name);
+}
+
+void Folder::close_all() {
+    while (!tables_.empty())
+        close(tables_.begin()->first);
+}
+
+bool Folder::is_free(std::string_view name) const {
+    return !lock_file_.is_locked_elsewhere(lock_bytes::whole(name));
+}
+
+/// Gives up as much of a table as is no longer needed.
+void Folder::release_use(const std::string& name) noexcept {
+    if (exclusive_uses_.contains(name))
+        return;
+    if (!tables_.contains(name))
+        return lock_file_.unlock(lock_bytes::whole(name));
+    lock_file_.unlock(lock_bytes::all_rows(name));
+    try {
+        (void)lock_file_.try_lock(lock_bytes::use(name), Sharing::shared);
+    } catch (const Error&) {
+        // The share is gone; the next read says so.
+    }
+}
+
+void Folder::enter(Sharing sharing) {
+    if (depth_ > 0) {
+        require(sharing == Sharing::shared, "a transaction starts outside every Reading and Transaction");
+        ++depth_;
+        return;
+    }
+    wait_for_commit_lock(sharing);
+    try {
+        if (UndoJournal::is_live(path_)) {
+            // Its writer died. Only one may roll it back, and nobody may read until then.
+            lock_file_.unlock(lock_bytes::commit);
+            wait_for_commit_lock(Sharing::exclusive);
+            UndoJournal::recover(path_);
+            wait_for(lock_file_, lock_bytes::commit, sharing);
+        }
+    } catch (...) {
+        lock_file_.unlock(lock_bytes::commit);
+        throw;
+    }
+    depth_ = 1;
+    ++pass_;
+}
+
+void Folder::leave() noexcept {
+    if (--depth_ == 0)
+        lock_file_.unlock(lock_bytes::commit);
+}
+
+void Folder::wait_for_commit_lock(Sharing sharing) {
+    wait_for(lock_file_, lock_bytes::turnstile, Sharing::exclusive);
+    const auto pass_turnstile = qScopeGuard([&] { lock_file_.unlock(lock_bytes::turnstile); });
+    wait_for(lock_file_, lock_bytes::commit, sharing);
+}
+
+ExclusiveUse::ExclusiveUse(Folder& folder, const std::vector<std::string>& tables) : folder_(folder) {
+    // Looking first spares the other users a moment in which some of their tables are taken.
+    const auto busy =
+        std::find_if(tables.begin(), tables.end(), [&](auto& table) { return !folder.is_free(table); });
+    if (busy != tables.end()) {
+        refused_ = *busy;
+        return;
+    }
+    auto give_back = qScopeGuard([&] { release(); });
+    for (const std::string& table : tables) {
+        if (!folder.lock_file_.try_lock(lock_bytes::whole(table), Sharing::exclusive)) {
+            refused_ = table;
+            return;
+        }
+        ++folder.exclusive_uses_[held_.emplace_back(upper_ascii(table))];
+    }
+    give_back.dismiss();
+}
+
+void ExclusiveUse::release() noexcept {
+    for (const std::string& name : std::exchange(held_, {})) {
+        if (--folder_.exclusive_uses_[name] == 0)
+            folder_.exclusive_uses_.erase(name);
+        folder_.release_use(name);
+    }
+}
+
+bool is_working_file(std::string_view name) {
+    return same_name(name, lock_file_name) || same_name(name, UndoJournal::file_name) ||
+           is_scratch_name(name);
+}
+
+} // namespace tavo

@@ -1,0 +1,93 @@
+// One set of open tables in a folder. Two sets on one folder behave as two copies of the program do.
+#pragma once
+
+#include "platform/store/locks.h"
+
+#include <map>
+#include <memory>
+
+namespace tavo {
+
+class Table;
+struct TableDefinition;
+
+class Folder {
+public:
+    explicit Folder(const Path& path);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+
+    const Path& path() const { return path_; }
+    bool has_table(std::string_view name) const;
+
+    /// Opens the table shared unless it is open. The reference, and every Record of the table, is good
+    /// until the table is closed or its file replaced: ask again instead of keeping it.
+    Table& open(const TableDefinition& definition);
+    bool is_open(std::string_view name) const;
+    void close(std::string_view name);
+    void close_all();
+
+    /// Whether, at this moment, no other set has the table open and nobody holds a Lock in it.
+    bool is_free(std::string_view name) const;
+    const File& lock_file() const { return lock_file_; }
+
+    /// Rises each time the commit lock is taken anew. What was read in an earlier pass may be out of date.
+    std::uint64_t pass() const { return pass_; }
+
+private:
+    friend class Reading;
+    friend class Transaction;
+    friend class ExclusiveUse;
+
+    void enter(Sharing sharing);
+    void leave() noexcept;
+    void wait_for_commit_lock(Sharing sharing);
+    void release_use(const std::string& name) noexcept;
+
+    Path path_;
+    File lock_file_;
+    std::map<std::string, std::unique_ptr<Table>> tables_; // by name in capitals
+    std::map<std::string, int> exclusive_uses_;
+    int depth_ = 0;
+    std::uint64_t pass_ = 0;
+};
+
+/// Holds the folder still, so that a query over several tables never sees half a transaction. Each read
+/// of a table makes one of its own; they nest, also inside a Transaction. Never keep one across a prompt.
+class Reading {
+public:
+    explicit Reading(Folder& folder) : folder_(folder) { folder_.enter(Sharing::shared); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    ~Reading() { folder_.leave(); }
+
+private:
+    Folder& folder_;
+};
+
+/// Keeps everybody else out of some tables, which need not exist, for as long as it lives.
+class ExclusiveUse {
+public:
+    /// Takes all of the tables or none.
+    ExclusiveUse(Folder& folder, const std::vector<std::string>& tables);
+    ExclusiveUse(const ExclusiveUse&) = delete;
+    ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+    ~ExclusiveUse() { release(); }
+
+    explicit operator bool() const { return refused_.empty(); }
+    /// The first table that was in use.
+    const std::string& refused() const { return refused_; }
+
+private:
+    void release() noexcept;
+
+    Folder& folder_;
+    std::vector<std::string> held_;
+    std::string refused_;
+};
+
+/// The lock file, the journal and half-written files: no part of the books, so never copied or packed.
+bool is_working_file(std::string_view name);
+
+} // namespace tavo

@@ -1,0 +1,35 @@
+// tavo_bench: times the rules behind the screens on any company folder. A developer's tool.
+#pragma once
+
+#include "gl_lib/company_settings.h"
+#include "platform/store/result_set.h"
+
+namespace tavo::bench {
+
+struct Run {
+    Books& books;
+    /// From the folder's settings file where it has one. --from and --to replace the accounting period,
+    /// which a screen proposes; without either or a file, it is the year of the last line.
+    CompanySettings company;
+    Locale locale;
+    /// Where the root tables and the layouts are: the program folder that the build makes.
+    Path program_folder;
+    /// --out, --format and --lines; empty or 0 when not given.
+    Path out;
+    std::string format;
+    std::int64_t lines = 0;
+
+    /// A report case ends with `return run.report(std::move(rows))`. --out is written after the clock stops.
+    std::size_t report(ResultSet rows) { return result.emplace(std::move(rows)).size(); }
+    std::optional<ResultSet> result;
+};
+
+/// Define one at namespace scope to add a case. Its body returns the figure printed as `rows`.
+struct Case {
+    using Body = std::function<std::size_t(Run&)>;
+
+    Case(const std::string& name, Body body) { all()[name] = std::move(body); }
+    static std::map<std::string, Body>& all();
+};
+
+} // namespace tavo::bench

@@ -1,0 +1,42 @@
+// What every test may need: a scratch folder, other programs, and readable failures.
+#pragma once
+
+#include "platform/os/paths.h"
+#include "platform/store/result_set.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tavo {
+
+inline void PrintTo(Money amount, std::ostream* out) {
+    *out << plain_text(amount.decimal());
+}
+
+inline void PrintTo(Date date, std::ostream* out) {
+    *out << date.number();
+}
+
+/// Removed with its contents at the end of the test.
+class ScratchFolder {
+public:
+    Path path() const { return with_separator(to_path(folder_.path())); }
+    Path operator/(const Path& name) const { return path() / name; }
+
+private:
+    QTemporaryDir folder_;
+};
+
+/// What the program printed. The test fails when it does not end with 0.
+QString run_program(const QString& program, const QStringList& arguments, const Path& folder = {});
+/// With Debian's Python, which has the independent readers.
+QString run_python(const QString& script, const QStringList& arguments = {});
+
+/// Each row as "1010|Cash|500.00|20240305|T", of the named columns or else of all. A null is "~".
+std::vector<std::string> rows_of(const ResultSet& rows, const std::vector<std::string>& columns = {});
+
+} // namespace tavo

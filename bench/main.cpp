@@ -1,5 +1,6 @@
 #include "bench.h"
 
+#include "platform/export/export.h"
 #include "platform/os/paths.h"
 
 #include <QCommandLineParser>
@@ -59,6 +60,14 @@ CompanySettings settings_of(const Path& folder, const QCommandLineParser& option
     return company;
 }
 
+void write_result(const Run& run) {
+    if (!run.result || run.out.empty())
+        return;
+    const std::string keyword = run.format.empty() ? export_formats[0].keyword : upper_ascii(run.format);
+    if (const std::optional<ExportRefusal> refusal = export_result_set(*run.result, run.out, keyword))
+        throw std::runtime_error{refusal->message(Language::english).toStdString()};
+}
+
 void run_case(const QStringList& arguments) {
     QCommandLineParser options;
     for (const char* name : {"from", "to", "out", "format", "lines"})
@@ -87,6 +96,7 @@ void run_case(const QStringList& arguments) {
     rusage used{};
     getrusage(RUSAGE_SELF, &used);
 
+    write_result(run);
     std::printf("%s seconds=%.4f peak_mb=%ld rows=%zu\n", name.c_str(), seconds, used.ru_maxrss / 1024, rows);
 }
 

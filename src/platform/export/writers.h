@@ -7,7 +7,7 @@ namespace tavo::exports {
 
 constexpr int longest_table_text = 254;
 
-// tables.cpp
+// fixed_width.cpp
 void write_table_with_nulls(Output& out);
 void write_plain_table(Output& out);
 void write_sdf(Output& out);

@@ -80,7 +80,8 @@ std::string scratch_name() {
 }
 
 bool is_scratch_name(std::string_view name) {
-    return name.starts_with("_TAVO") && name.ends_with(".TMP");
+    // The ZIP library adds an ending of its own while it writes.
+    return name.starts_with("_TAVO") && name.find(".TMP") != std::string_view::npos;
 }
 
 } // namespace tavo

@@ -1,0 +1,190 @@
+#include "platform/archive/zip.h"
+
+#include "platform/os/paths.h"
+#include "platform/store/folder.h"
+
+#include <set>
+#include <zip.h>
+
+namespace fs = std::filesystem;
+
+namespace tavo {
+namespace {
+
+/// Tables are mostly blanks: higher levels take several times as long and save little.
+constexpr int compression_level = 1;
+constexpr std::size_t longest_file_name = 255;
+
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+void check(bool sound) {
+    if (!sound)
+        throw Error{ErrorNumber::damaged_file, "The archive cannot be read or written"};
+}
+
+struct Entry {
+    zip_uint64_t index;
+    std::uint64_t size;
+    /// Without its folders, and how many of those there are.
+    std::string name;
+    int depth = 0;
+};
+
+Entry entry_at(zip_t* zip, zip_uint64_t index) {
+    zip_stat_t status;
+    check(zip_stat_index(zip, index, 0, &status) == 0);
+    Entry entry{index, status.size};
+    for (const char c : std::string_view{status.name}) {
+        if (c != '/' && c != '\\')
+            entry.name += c;
+        else if (const std::string folder = std::exchange(entry.name, ""); !folder.empty() && folder != ".")
+            ++entry.depth;
+    }
+    return entry;
+}
+
+class ArchiveReader {
+public:
+    explicit ArchiveReader(const Path& archive) {
+        // Only the strict check notices a damaged name, but it also objects to a name that occurs twice.
+        int refusal = 0;
+        zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &refusal));
+        if (!zip_ && refusal == ZIP_ER_EXISTS)
+            zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY, nullptr));
+        check(zip_ && fs::file_size(archive) > 0);
+        for (zip_int64_t index = 0; index < zip_get_num_entries(zip_.get(), 0); ++index) {
+            entries_.push_back(entry_at(zip_.get(), index));
+            check(!__builtin_add_overflow(total_size_, entries_.back().size, &total_size_));
+        }
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::uint64_t total_size() const { return total_size_; }
+
+    /// Checks the entry against its size and checksum, and copies it into `file` when there is one.
+    void read(const Entry& entry, File* file, const Progress& progress = {}) {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed{
+            zip_fopen_index(zip_.get(), entry.index, 0), zip_fclose};
+        check(packed != nullptr);
+        std::uint64_t done = 0;
+        while (const zip_int64_t length = zip_fread(packed.get(), block_.data(), block_.size())) {
+            check(length > 0 && done + length <= entry.size);
+            if (file)
+                file->write_at(done, std::string_view{block_}.substr(0, length));
+            done += length;
+            progress.step(size_read_ += length, total_size_);
+        }
+        check(done == entry.size);
+    }
+
+private:
+    Zip zip_{nullptr, zip_discard};
+    std::vector<Entry> entries_;
+    std::uint64_t total_size_ = 0;
+    std::uint64_t size_read_ = 0;
+    std::string block_ = std::string(256 << 10, '\0');
+};
+
+std::vector<Path> files_to_pack(const Path& folder, const Path& archive) {
+    std::vector<Path> files;
+    std::error_code no_archive_yet;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{folder})
+        if (entry.is_regular_file() && !is_working_file(entry.path().filename().string()) &&
+            !fs::equivalent(entry, archive, no_archive_yet))
+            files.push_back(entry);
+    std::ranges::sort(files);
+    return files;
+}
+
+void write_archive(const Path& archive, const Path& folder, const std::vector<Path>& files,
+                   Progress progress) {
+    Zip zip{zip_open(archive.c_str(), ZIP_CREATE | ZIP_EXCL, nullptr), zip_discard};
+    check(zip != nullptr);
+    for (const Path& file : files) {
+        std::unique_ptr<zip_source_t, decltype(&zip_source_free)> source{
+            zip_source_file(zip.get(), file.c_str(), 0, 0), zip_source_free};
+        const std::string name = file.lexically_relative(folder).generic_string();
+        const zip_int64_t index = source ? zip_file_add(zip.get(), name.c_str(), source.get(), 0) : -1;
+        check(index >= 0);
+        std::ignore = source.release(); // it is the archive's now
+        check(zip_set_file_compression(zip.get(), index, ZIP_CM_DEFLATE, compression_level) == 0);
+    }
+    const auto report = [](zip_t*, double part, void* receiver) {
+        static_cast<Progress*>(receiver)->step(static_cast<std::uint64_t>(part * 100), 100);
+    };
+    zip_register_progress_callback_with_state(zip.get(), 0.01, report, nullptr, &progress);
+    check(zip_close(zip.get()) == 0);
+    std::ignore = zip.release(); // closing has freed it
+}
+
+void pack(const Path& archive, const Path& folder, const Progress& progress) {
+    const std::vector<Path> files = files_to_pack(folder, archive);
+    check(!files.empty());
+    AsideFile aside{archive};
+    write_archive(aside.path(), folder, files, progress);
+
+    ArchiveReader written{aside.path()};
+    check(written.entries().size() == files.size());
+    for (const Entry& entry : written.entries())
+        written.read(entry, nullptr);
+    aside.put_in_place();
+}
+
+/// The indices of the entries that become files.
+std::set<zip_uint64_t> entries_to_unpack(std::vector<Entry> entries) {
+    std::ranges::stable_sort(entries, {}, &Entry::depth);
+    std::set<std::string> taken{"", ".", ".."};
+    std::set<zip_uint64_t> chosen;
+    for (const Entry& entry : entries)
+        if (!is_working_file(entry.name) && taken.insert(upper_ascii(entry.name)).second)
+            chosen.insert(entry.index);
+    return chosen;
+}
+
+void unpack(const Path& archive, const Path& folder, const Progress& progress) {
+    ArchiveReader reader{archive};
+    create_folder(folder);
+    check(reader.total_size() <= fs::space(folder).available);
+
+    // A file is renamed into its place, so a link of that name is replaced and never written through.
+    const std::set<zip_uint64_t> chosen = entries_to_unpack(reader.entries());
+    std::map<std::string, AsideFile> unpacked;
+    for (const Entry& entry : reader.entries()) {
+        std::optional<File> file;
+        if (chosen.contains(entry.index)) {
+            const Path target = folder / entry.name;
+            check(entry.name.size() <= longest_file_name && !fs::is_directory(fs::symlink_status(target)));
+            file.emplace(unpacked.try_emplace(entry.name, target).first->second.path(), File::overwrite);
+        }
+        reader.read(entry, file ? &*file : nullptr, progress);
+        if (file)
+            file->sync();
+    }
+    for (auto& [name, file] : unpacked) {
+        file.put_in_place();
+        for (const Path& spelling : spellings_of(folder, name))
+            if (!fs::equivalent(spelling, folder / name))
+                remove_file(spelling);
+    }
+}
+
+int outcome_of(const std::function<void()>& work) {
+    try {
+        work();
+        return 0;
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
+}
+
+} // namespace
+
+int ZipFiles(const Path& archive, const Path& folder, const Progress& progress) {
+    return outcome_of([&] { pack(archive, folder, progress); });
+}
+
+int UnZipFiles(const Path& archive, const Path& folder, const Progress& progress) {
+    return outcome_of([&] { unpack(archive, folder, progress); });
+}
+
+} // namespace tavo

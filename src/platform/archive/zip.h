@@ -1,0 +1,19 @@
+// ZIP archives of a folder. Both procedures answer 0 for success and -1 for failure, and show nothing.
+// The store's working files (`is_working_file`) are neither packed nor unpacked.
+#pragma once
+
+#include "platform/os/error.h"
+#include "platform/os/progress.h"
+
+namespace tavo {
+
+/// Packs the files of the folder and of its sub-folders, under their relative paths. The archive is read
+/// back before it replaces an older one, which a failure leaves as it was. A folder without files fails.
+[[nodiscard]] int ZipFiles(const Path& archive, const Path& folder, const Progress& progress = {});
+
+/// Puts every file of the archive straight into the folder, which is created when it is missing, in place
+/// of any file of that name in any case. Of two entries with one name, the one nearest the top counts.
+/// Nothing is replaced until every entry has proved sound and lies on the disk.
+[[nodiscard]] int UnZipFiles(const Path& archive, const Path& folder, const Progress& progress = {});
+
+} // namespace tavo

@@ -140,8 +140,7 @@ void prepare_program_folder(const Path& source, const Path& target, Date today) 
         supply_missing_files(source / folder, target / folder);
     for (const char* folder : {"layouts", "HELP"})
         refresh_folder(source / folder, target / folder);
-    if (is_file(source / "TAVO.ICO"))
-        refresh_file(source / "TAVO.ICO", target / "TAVO.ICO");
+    refresh_file(source / "TAVO.ICO", target / "TAVO.ICO");
 }
 
 } // namespace tavo

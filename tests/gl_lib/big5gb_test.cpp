@@ -1,0 +1,73 @@
+#include "gl_lib/big5gb.h"
+
+#include "platform/text/code_page.h"
+#include "support/test_installation.h"
+
+namespace tavo {
+namespace {
+
+struct Converter : testing::Test {
+    TestInstallation installation;
+    Folder root{installation.path()};
+    big5gb converter{root};
+};
+
+TEST_F(Converter, TurnsEachScriptIntoTheOther) {
+    // The second byte of 許 is a backslash, and that of 你 a capital A.
+    const std::pair<QString, QString> texts[] = {{"", ""},
+                                                 {"Rent 2/24  ", "Rent 2/24  "},
+                                                 {"會計總帳", "会计总帐"},
+                                                 {"許A你\\ 應收（銀行），1。", "许A你\\ 应收（银行），1。"}};
+    for (const auto& [traditional, simplified] : texts) {
+        EXPECT_EQ(CodePage::gb().decode(converter.big2gb(CodePage::big5().encode(traditional))), simplified);
+        EXPECT_EQ(CodePage::big5().decode(converter.gb2big(CodePage::gb().encode(simplified))), traditional);
+    }
+    EXPECT_FALSE(root.is_open("BIG5") || root.is_open("gb"));
+}
+
+TEST_F(Converter, CopiesBytesThatStartNoCharacter) {
+    // 中 is A4A4 in Big5 and D6D0 in GB2312.
+    EXPECT_EQ(converter.big2gb("\xA4\xA4\xA4"), "\xD6\xD0\xA4");
+    EXPECT_EQ(converter.big2gb("\x81\xA4\xA4"), "\x81\xD6\xD0");
+    EXPECT_EQ(converter.big2gb("\xA4\x7F\xFF\xA1"), "\xA4\x7F\xFF\xA1");
+    EXPECT_EQ(converter.gb2big("\xD6Z\xD6"), "\xD6Z\xD6");
+    EXPECT_EQ(converter.gb2big("\xF8\xD6\xD0"), "\xF8\xA4\xA4");
+}
+
+TEST_F(Converter, GivesARealCharacterForEveryPosition) {
+    EXPECT_EQ(big5gb::big5offset("\xA1\xA1"), 63);
+    EXPECT_EQ(big5gb::big5offset("\xFE\xFE"), 14757);
+    EXPECT_EQ(big5gb::gboffset("\xF7\xFE"), 8177);
+    EXPECT_EQ(CodePage::gb().decode(converter.big2gb("\xFE\xFE")), "？");
+
+    const auto is_character = [](CodePage code_page, const std::string& pair) {
+        return code_page.decode(pair).size() == 1 && code_page.decode(pair)[0] != QChar::ReplacementCharacter;
+    };
+    for (int code = 0xA140; code <= 0xFEFE; ++code) {
+        const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
+        const std::string gb = converter.big2gb(pair);
+        const std::string big5 = converter.gb2big(pair);
+        ASSERT_TRUE(!big5gb::isbig(pair) || (big5gb::isgb(gb) && is_character(CodePage::gb(), gb))) << code;
+        ASSERT_TRUE(!big5gb::isgb(pair) || (big5gb::isbig(big5) && is_character(CodePage::big5(), big5)))
+            << code;
+    }
+}
+
+TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {
+    const auto failure = [&]() -> std::pair<ErrorNumber, Path> {
+        try {
+            const big5gb another{root};
+        } catch (const Error& error) {
+            return {error.number, error.file.filename()};
+        }
+        return {};
+    };
+    const Path file = installation.path() / "GB.DBF";
+    File{file, File::update}.write_at(std::filesystem::file_size(file) - 5, "oops");
+    EXPECT_EQ(failure(), std::pair(ErrorNumber::damaged_file, Path{"GB.DBF"}));
+    remove_file(file);
+    EXPECT_EQ(failure(), std::pair(ErrorNumber::file_missing, Path{"GB.DBF"}));
+}
+
+} // namespace
+} // namespace tavo

@@ -1,0 +1,112 @@
+#include "ledgers/rules/journal_listing.h"
+
+#include "gl_lib/catalogue.h"
+#include "ledgers/rules/ledger_lines.h"
+
+namespace tavo {
+namespace {
+
+/// The voucher headers in memory. Of two with one key, the first counts.
+class Headers {
+public:
+    struct Header {
+        std::string post;
+        std::string owed;
+    };
+
+    explicit Headers(Tran& tran) {
+        tran.scan([&](const Row& row) {
+            by_code_[std::string{row[tran.j_code]}].try_emplace(
+                row[tran.j_no], Header{std::string{row[tran.post]}, std::string{row[tran.owed]}});
+        });
+    }
+
+    const Header* find(const LedgerLine& line) const {
+        const auto code = by_code_.find(line.j_code());
+        if (code == by_code_.end())
+            return nullptr;
+        const auto header = code->second.find(line.j_no);
+        return header == code->second.end() ? nullptr : &header->second;
+    }
+
+private:
+    std::map<std::string, std::unordered_map<std::int64_t, Header>, std::less<>> by_code_;
+};
+
+LineQuery query_of(const JournalCriteria& criteria) {
+    const Period* period = std::get_if<Period>(&criteria.range);
+    const NumberRange numbers = period ? NumberRange{} : std::get<NumberRange>(criteria.range);
+    const auto is_chosen = [&criteria, numbers](const Gl& gl, const Row& line) {
+        return (!criteria.j_code || line[gl.j_code] == *criteria.j_code) && numbers.contains(line[gl.j_no]);
+    };
+    return {.outside_chart = true,
+            .period = period ? *period : all_dates,
+            .where = is_chosen,
+            .order =
+                criteria.sorting == JournalSorting::date_first ? LineOrder::date : LineOrder::journal_date};
+}
+
+void add_line(JournalListing& rows, const LedgerLine& line, const Headers::Header& header) {
+    const ResultSet::RowWriter row = rows.add();
+    row.set(rows.j_code, line.j_code())
+        .set(rows.j_no, line.j_no)
+        .set(rows.tr_date, line.tr_date)
+        .set(rows.acc_no, line.account().acc_no)
+        .set(rows.tr_desc, line.tr_desc())
+        .set(rows.debit, line.debit)
+        .set(rows.credit, line.credit)
+        .set(rows.balance, line.net())
+        .set(rows.post, header.post)
+        .set(rows.owed, header.owed)
+        .set(rows.docno, line.docno())
+        .set(rows.due_date, line.due_date);
+    if (line.is_in_chart())
+        row.set(rows.acc_name, line.account().acc_name);
+}
+
+} // namespace
+
+JournalListing journal_listing(Books& books, const JournalCriteria& criteria, const Locale& locale,
+                               const Progress& progress) {
+    std::optional<Reading> reading{books};
+    const LedgerLines lines{books, query_of(criteria)};
+    const Headers headers{books.tran()};
+    reading.reset();
+
+    JournalListing rows{books, locale};
+    std::size_t done = 0;
+    for (const LedgerLine& line : lines.all()) {
+        if (const Headers::Header* header = headers.find(line))
+            add_line(rows, line, *header);
+        progress.step(++done, lines.all().size());
+    }
+    return rows;
+}
+
+std::vector<std::int64_t> listed_voucher_numbers(Books& books, std::string_view j_code, std::int64_t lowest) {
+    Tran& tran = books.tran();
+    std::vector<std::int64_t> numbers;
+    tran.scan([&](const Row& header) {
+        if (header[tran.j_code] == j_code && header[tran.j_no] >= lowest)
+            numbers.push_back(header[tran.j_no]);
+    });
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    return numbers;
+}
+
+QString rep_tran_con(const JournalCriteria& criteria, const Locale& locale) {
+    if (const Period* period = std::get_if<Period>(&criteria.range))
+        return locale(Text{"Tran Date:  ", "交易日期:  ", "交易日期:  "}) + locale(period->start) + "-" +
+               locale(period->end);
+
+    const auto [start, end] = std::get<NumberRange>(criteria.range);
+    if (start == 0 && end == 0)
+        return locale(Text{"Tran No.:  Check all", "交易號: 全選", "交易号: 全选"});
+    const QString bounds = start == 0 ? QString{"<= %1"}.arg(end)
+                           : end == 0 ? QString{">= %1"}.arg(start)
+                                      : QString{"%1 ~ %2"}.arg(start).arg(end);
+    return setup_language(locale.language).chr_j_no + ": " + bounds;
+}
+
+} // namespace tavo

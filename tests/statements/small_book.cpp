@@ -54,4 +54,35 @@ void SmallBook::post(Date date, const std::string& debited, const std::string& c
                           .post = last_number_ % 2 == 0 ? "P" : "0"}});
 }
 
+std::string columns_of(const ResultSet& rows) {
+    std::string text;
+    for (const Field& column : rows.columns()) {
+        text += (text.empty() ? "" : ", ") + column.name + ' ' + static_cast<char>(column.type);
+        text +=
+            std::to_string(column.width) + (column.decimals > 0 ? '.' + std::to_string(column.decimals) : "");
+    }
+    return text;
+}
+
+std::string lines(const std::vector<std::string>& rows) {
+    std::string text = "\n";
+    for (const std::string& row : rows)
+        text += row + '\n';
+    return text;
+}
+
+std::string printed(const ResultSet& statement, int first_section, int last_section) {
+    std::vector<std::string> columns;
+    for (const Field& column : statement.columns())
+        if (column.name != "co_name" && column.name != "rep_name" && column.name != "del_mark")
+            columns.push_back(column.name);
+    const std::vector<std::string> all = rows_of(statement, columns);
+    const std::vector<std::string> places = rows_of(statement, {"line_no"});
+    std::vector<std::string> rows;
+    for (std::size_t row = 0; row < all.size(); ++row)
+        if (const int section = std::stoi(places[row]); first_section <= section && section <= last_section)
+            rows.push_back(all[row]);
+    return lines(rows);
+}
+
 } // namespace tavo

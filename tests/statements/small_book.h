@@ -20,4 +20,11 @@ private:
     int last_number_ = 0;
 };
 
+/// "co_name C40, balance N20.2"
+std::string columns_of(const ResultSet& rows);
+/// One to a line, after a first line break, to be compared with a raw string.
+std::string lines(const std::vector<std::string>& rows);
+/// The rows of some sections, without the columns that no rule fills.
+std::string printed(const ResultSet& statement, int first_section = 1, int last_section = 9);
+
 } // namespace tavo

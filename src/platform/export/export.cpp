@@ -1,6 +1,9 @@
 #include "platform/export/export.h"
 
 #include "platform/export/writers.h"
+#include "platform/os/file.h"
+
+#include <utility>
 
 namespace tavo {
 namespace {
@@ -22,29 +25,37 @@ constexpr Writer writers[] = {
     {"DBF", write_table_with_nulls, 1'000'000'000, 254, longest_table_text},
     {"DBF2X", write_plain_table, 1'000'000'000, 255, longest_table_text},
     {"DBASE", write_plain_table, 1'000'000'000, 128, longest_table_text},
+    {"DELIMITED", write_delimited},
+    {"XL5", write_excel_5, 16383, 256, 255},
+    {"XLS", write_excel_2, 16383, 256, 255},
+    {"WK1", write_wk1, 8191, 256, 239},
+    {"WKS", write_wks, 2047, 256, 239},
+    {"WR1", write_wk1, 8191, 256, 239},
+    {"WRK", write_wrk, 8191, 256, 239},
+    {"DIF", write_dif},
     {"SDF", write_sdf},
+    {"SYLK", write_sylk},
 };
-
-bool has_text_longer_than(const ResultSet& rows, std::size_t limit) {
-    for (std::size_t index = 0; index < rows.columns().size(); ++index) {
-        const Field& column = rows.columns()[index];
-        if (column.type != FieldType::text || static_cast<std::size_t>(column.width) <= limit)
-            continue;
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            if (rows.get(row, TextColumn{index}).size() > limit)
-                return true;
-    }
-    return false;
-}
 
 std::optional<ExportRefusal> refusal_of(const Writer& writer, const ResultSet& rows) {
     if (rows.size() > writer.most_rows)
         return ExportRefusal{ExportRefusal::too_many_rows, writer.most_rows};
     if (rows.columns().size() > writer.most_columns)
         return ExportRefusal{ExportRefusal::too_many_columns, writer.most_columns};
-    if (has_text_longer_than(rows, writer.longest_text))
+    const auto may_be_too_long = [&](const Field& column) {
+        return std::cmp_greater(column.width, writer.longest_text);
+    };
+    const auto is_too_long = [&](std::string_view text) { return text.size() > writer.longest_text; };
+    if (std::ranges::any_of(rows.columns(), may_be_too_long) && any_text(rows, is_too_long))
         return ExportRefusal{ExportRefusal::text_too_long, writer.longest_text};
     return std::nullopt;
+}
+
+void write_file(const Writer& writer, const ResultSet& rows, const Path& path, const Progress& progress) {
+    File file{path, File::overwrite};
+    Output out{rows, progress, [&](std::string_view block) { file.append(block); }};
+    writer.write(out);
+    out.flush();
 }
 
 } // namespace
@@ -74,11 +85,7 @@ std::optional<ExportRefusal> export_result_set(const ResultSet& rows, const Path
 
     try {
         AsideFile aside{std::filesystem::absolute(file)};
-        {
-            Output out{rows, aside.path(), progress};
-            writer->write(out);
-            out.flush();
-        }
+        write_file(*writer, rows, aside.path(), progress);
         aside.put_in_place();
     } catch (const Error& failure) {
         // The operator knows the file that was asked for, not the one beside it.

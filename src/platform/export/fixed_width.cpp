@@ -19,6 +19,12 @@ void put_field(std::string& bytes, const Value& value, std::size_t width) {
     bytes.resize(end, ' ');
 }
 
+void put_fields(std::string& bytes, const ResultSet& rows, std::size_t row,
+                const std::vector<Field>& fields) {
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        put_field(bytes, value_at(rows, row, column), fields[column].width);
+}
+
 /// A name that fits is kept. A longer one is cut, and ends in a number where that is needed to tell it apart.
 void shorten_names(std::vector<Field>& fields) {
     constexpr std::size_t longest = 10;
@@ -51,8 +57,7 @@ void write_table(Output& out, DbfHeader::Version version) {
     out.each_row([&](std::size_t row) {
         const std::size_t start = out.bytes.size();
         out.bytes += live_mark;
-        for (std::size_t column = 0; column < fields.size(); ++column)
-            put_field(out.bytes, value_at(out.rows, row, column), fields[column].width);
+        put_fields(out.bytes, out.rows, row, fields);
         out.bytes.resize(start + header.row_size(), '\0');
         // In a table without null flags every mask is 0.
         for (std::size_t column = 0; column < fields.size(); ++column)
@@ -75,9 +80,9 @@ void write_plain_table(Output& out) {
 void write_sdf(Output& out) {
     const std::vector<Field> fields = widened_columns(out.rows);
     out.each_row([&](std::size_t row) {
-        for (std::size_t column = 0; column < fields.size(); ++column)
-            put_field(out.bytes, value_at(out.rows, row, column), fields[column].width);
-        out.bytes += "\r\n";
+        std::string line;
+        put_fields(line, out.rows, row, fields);
+        out.bytes += on_one_line(line) + "\r\n";
     });
 }
 

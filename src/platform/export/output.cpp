@@ -4,7 +4,7 @@ namespace tavo::exports {
 
 void Output::each_row(const std::function<void(std::size_t row)>& write) {
     constexpr std::size_t block_size = 256 << 10;
-    for (std::size_t row = 0; row < rows.size(); progress_.step(++row, rows.size())) {
+    for (std::size_t row = 0; row < rows.size(); progress.step(++row, rows.size())) {
         write(row);
         if (bytes.size() >= block_size)
             flush();
@@ -12,7 +12,7 @@ void Output::each_row(const std::function<void(std::size_t row)>& write) {
 }
 
 void Output::flush() {
-    file_.append(bytes);
+    sink_(bytes);
     bytes.clear();
 }
 
@@ -39,6 +39,26 @@ std::vector<Field> widened_columns(const ResultSet& rows) {
             column.width = std::max<int>(column.width, plain_text({units, column.decimals}).size());
     }
     return columns;
+}
+
+bool any_text(const ResultSet& rows, const std::function<bool(std::string_view)>& matches) {
+    for (std::size_t column = 0; column < rows.columns().size(); ++column)
+        if (rows.columns()[column].type == FieldType::text)
+            for (std::size_t row = 0; row < rows.size(); ++row)
+                if (matches(rows.get(row, TextColumn{column})))
+                    return true;
+    return false;
+}
+
+std::string on_one_line(std::string_view text) {
+    std::string line{text};
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    return line;
+}
+
+std::string iso_text(Date date) {
+    return date.digits().insert(6, 1, '-').insert(4, 1, '-');
 }
 
 } // namespace tavo::exports

@@ -1,7 +1,6 @@
-// An export under way: the rows to be written and the file that takes them, a block at a time.
+// An export under way: the rows to be written and where their bytes go, a block at a time.
 #pragma once
 
-#include "platform/os/file.h"
 #include "platform/os/progress.h"
 #include "platform/store/result_set.h"
 
@@ -9,20 +8,22 @@ namespace tavo::exports {
 
 class Output {
 public:
-    Output(const ResultSet& rows, const Path& file, const Progress& progress)
-        : rows(rows), file_(file, File::overwrite), progress_(progress) {}
+    using Sink = std::function<void(std::string_view block)>;
+
+    Output(const ResultSet& rows, const Progress& progress, Sink sink)
+        : rows(rows), progress(progress), sink_(std::move(sink)) {}
 
     const ResultSet& rows;
+    const Progress& progress;
     /// What is to be written next. Writers append to it.
     std::string bytes;
 
-    /// Calls `write(row)` for every row, and passes `bytes` on to the file whenever it has grown large.
+    /// Calls `write(row)` for every row, and passes `bytes` on to the sink whenever it has grown large.
     void each_row(const std::function<void(std::size_t row)>& write);
     void flush();
 
 private:
-    File file_;
-    const Progress& progress_;
+    Sink sink_;
 };
 
 /// A cell's value, with an empty date as a null: no format has another way to write one.
@@ -30,6 +31,14 @@ Value value_at(const ResultSet& rows, std::size_t row, std::size_t column);
 
 /// The columns, with each number column widened until its longest figure fits.
 std::vector<Field> widened_columns(const ResultSet& rows);
+
+bool any_text(const ResultSet& rows, const std::function<bool(std::string_view)>& matches);
+
+/// With blanks for control characters, which would end a row or a cell early.
+std::string on_one_line(std::string_view text);
+
+/// "2024-03-05"
+std::string iso_text(Date date);
 
 /// One visitor from a lambda for each alternative of a Value.
 template <class... Cases>

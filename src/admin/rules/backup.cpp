@@ -1,0 +1,65 @@
+#include "admin/rules/backup.h"
+
+#include "admin/rules/company_files.h"
+#include "platform/archive/zip.h"
+#include "platform/os/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace tavo {
+namespace {
+
+bool is_part_of_books(const Path& file) {
+    return has_extension(file, ".DBF") || has_extension(file, ".FPT") || has_extension(file, ".MEM");
+}
+
+void copy_books(Books& books, const Path& copy) {
+    const Reading one_moment{books};
+    for (const Path& file : content_of(books.path()))
+        if (is_part_of_books(file))
+            copy_plain_file(file, copy / file.filename());
+}
+
+/// Whatever else the operator keeps in the folder. Index files are left out: they are built again.
+void copy_the_rest(const Path& folder, const Path& copy, const Path& archive) {
+    const fs::recursive_directory_iterator end;
+    for (fs::recursive_directory_iterator entry{folder}; entry != end; ++entry) {
+        const Path& path = entry->path();
+        if (is_work_folder(path))
+            entry.disable_recursion_pending();
+        const bool is_copied = entry.depth() == 0 && is_part_of_books(path);
+        if (is_file(path) && !is_copied && !is_working_file(path.filename().string()) &&
+            !has_extension(path, ".TAG") && !same_folder(path, archive))
+            copy_plain_file(path, copy / path.lexically_relative(folder));
+    }
+}
+
+} // namespace
+
+Path company_zip_file(const Path& sys_bak, const Path& company_folder, Date today) {
+    return sys_bak / (last_name_of(company_folder) + today.digits().substr(4) + ".ZIP");
+}
+
+BackupOutcome back_up(Books& books, const BackupRequest& request) {
+    const LoggedArchive entry{request.archive, Date{request.now.date()},
+                              request.now.toString("HH:mm:ss").toStdString(), canonical_folder(books.path()),
+                              request.user_id};
+    if (is_part_of_books(request.archive))
+        return {};
+    try {
+        if (const std::optional<Path> path = path_too_long_to_log(request.sys_bak, entry))
+            return {.too_long = path};
+        const WorkFolder copy{request.sys_bak};
+        copy_books(books, copy.path());
+        copy_the_rest(books.path(), copy.path(), request.archive);
+        AsideFile archive{request.archive};
+        if (ZipFiles(archive.path(), copy.path()) != 0)
+            return {};
+        publish_archive(archive, request.sys_bak, entry);
+        return {.done = true};
+    } catch (const std::runtime_error& failure) {
+        return {.reason = failure.what()};
+    }
+}
+
+} // namespace tavo

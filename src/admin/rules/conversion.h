@@ -1,0 +1,26 @@
+// Rewrites a company's texts from one Chinese code page into the other.
+#pragma once
+
+#include "gl_lib/company_settings.h"
+
+namespace tavo {
+
+/// One direction of the Big5/GB2312 converter.
+using TextMapping = std::function<std::string(std::string_view)>;
+
+/// Two different codes, as they are stored, that the mapping would make one.
+struct CodeClash {
+    std::string table;
+    std::string first;
+    std::string second;
+};
+
+/// Converts the live rows and the company's names and addresses, and saves `settings`: all of it or none.
+/// After a clash neither the folder nor `settings` has changed.
+[[nodiscard]] std::optional<CodeClash> convert_company(Books& books, CompanySettings& settings,
+                                                       const TextMapping& convert);
+
+/// What the operator is told. `source` is the code page that was to be left.
+QString conversion_refusal(const CodeClash& clash, CodePage source, const Locale& locale);
+
+} // namespace tavo

@@ -1,0 +1,229 @@
+#include "admin/admin_support.h"
+#include "admin/rules/backup.h"
+#include "admin/rules/restore.h"
+#include "admin/rules/widening.h"
+#include "platform/archive/zip.h"
+#include "support/faults.h"
+#include "support/random_books.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QDateTime noon{{2024, 3, 5}, {12, 0, 7}};
+
+class BackupAndRestore : public testing::Test {
+protected:
+    BackupAndRestore() {
+        add_small_ledger(books);
+        put_settings(books, settings);
+    }
+
+    bool backed_up(Books& company, const char* user = "SU", const QDateTime& now = noon) {
+        return back_up(company, {archive, bak.path(), user, now}).done;
+    }
+    std::vector<LoggedArchive> offered_to(const Books& company) {
+        return logged_archives(bak.path(), company.path(), root.path());
+    }
+    RestoreOutcome restore_newest() {
+        return restore(books, root, settings, {offered_to(books).at(0), bak.path(), "SU"});
+    }
+    void add_second_voucher() {
+        add_vouchers(books, {{{"JV", 2}, {2024, 4, 1}, {{"1010", 7_money}, {"4010", -7_money}}}});
+    }
+
+    ScratchFolder program_folder;
+    RootTables root{program_folder.path()};
+    ScratchFolder bak;
+    Path archive = bak / "A.ZIP";
+    TestBooks books;
+    CompanySettings settings;
+};
+
+TEST_F(BackupAndRestore, BringsBackEveryRowAndTheWidths) {
+    TestBooks full;
+    fill_at_random(full, 1, 200);
+    ASSERT_EQ(reindex(full, "SU"), std::nullopt);
+    const auto before = all_rows(full.path());
+    ASSERT_TRUE(backed_up(full));
+
+    add_vouchers(full, {{{"ZZ", 1}, {2024, 4, 1}, {{"1010", 7_money}}}});
+    ASSERT_EQ(widen_fields(full, settings, widest), std::nullopt);
+    ASSERT_TRUE(full.gl().find("j_code", {"ZZ"}));
+    write_file_atomically(full.path() / "Gl.cdx", "another program's index");
+
+    ASSERT_TRUE(restore(full, root, settings, {offered_to(full).at(0), bak.path(), "SU"}).done);
+    EXPECT_EQ(all_rows(full.path()), before);
+    EXPECT_EQ(settings.widths(), Widths{});
+    EXPECT_FALSE(full.gl().find("j_code", {"ZZ"}));
+    EXPECT_FALSE(find_file(full.path(), "GL.CDX"));
+}
+
+TEST_F(BackupAndRestore, UnzipReadsTheArchiveWhichHoldsNoWorkingFileAndNotItself) {
+    create_folder(books.path() / "2024");
+    write_file_atomically(books.path() / "2024/JV-1.PDF", "receipt");
+    books.gl().rebuild_index();
+    archive = books.path() / "OWN.ZIP";
+    ASSERT_TRUE(backed_up(books));
+    ASSERT_TRUE(backed_up(books));
+
+    const ScratchFolder out;
+    run_program("unzip", {"-q", to_qstring(archive)}, out.path());
+    EXPECT_EQ(files_in(out.path()).size(), gatable.size() + 1);
+    EXPECT_EQ(read_file(out / "2024/JV-1.PDF"), "receipt");
+    EXPECT_EQ(all_rows(out.path()), all_rows(books.path()));
+}
+
+TEST_F(BackupAndRestore, ReadsAnArchiveOfZipWithSmallLettersInASubFolder) {
+    ASSERT_TRUE(backed_up(books));
+    const auto before = all_rows(books.path());
+    const ScratchFolder source;
+    create_folder(source / "acme");
+    for (const Path& file : files_in(books.path()))
+        if (!file.filename().string().starts_with("VH"))
+            std::filesystem::copy(file, source / "acme" / lower_ascii(file.filename().string()));
+    remove_file(archive);
+    run_program("zip", {"-qr", to_qstring(archive), "acme"}, source.path());
+    add_second_voucher();
+
+    ASSERT_TRUE(restore_newest().done);
+    EXPECT_EQ(all_rows(books.path()), before);
+    EXPECT_THAT(spellings_of(books.path(), "gl.dbf"), ElementsAre(books.path() / "GL.DBF"));
+}
+
+TEST_F(BackupAndRestore, RestoresOverTablesThatCannotBeOpened) {
+    ASSERT_TRUE(backed_up(books));
+    const auto before = all_rows(books.path());
+    books.close_all();
+    write_file_atomically(books.path() / "GL.DBF", "rubbish");
+    remove_file(books.path() / "USERMENU.DBF");
+
+    ASSERT_TRUE(restore_newest().done);
+    EXPECT_EQ(all_rows(books.path()), before);
+}
+
+TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothing) {
+    const std::function<void(const Path&)> damages[] = {
+        [](const Path& copy) { remove_file(copy / "TRAN.DBF"); },
+        [](const Path& copy) { std::filesystem::resize_file(copy / "GL.DBF", 600); },
+        [](const Path& copy) { write_file_atomically(copy / "USER.DBF", "rubbish"); },
+    };
+    ASSERT_TRUE(backed_up(books));
+    const std::string before = state_of_files(books.path());
+    for (const auto& damage : damages) {
+        const ScratchFolder copy;
+        copy_folder(books.path(), copy.path());
+        damage(copy.path());
+        ASSERT_EQ(ZipFiles(archive, copy.path()), 0);
+        EXPECT_FALSE(restore_newest().done);
+    }
+    std::filesystem::resize_file(archive, 500);
+    EXPECT_FALSE(restore_newest().done);
+    EXPECT_EQ(state_of_files(books.path()), before);
+}
+
+TEST_F(BackupAndRestore, WithAnotherCopyInTheCompanyOnlyTheBackupRuns) {
+    const OtherUser other{books.path(), "Usermenu"};
+    ASSERT_TRUE(backed_up(books));
+    add_second_voucher();
+    const std::string before = state_of_files(books.path());
+    EXPECT_EQ(restore_newest().refused, "Usermenu.DBF");
+    EXPECT_EQ(state_of_files(books.path()), before);
+}
+
+TEST_F(BackupAndRestore, ABackupNeverHoldsHalfAVoucher) {
+    SecondProcess writer{[&] {
+        Books own{books.path()};
+        SecondProcess::pause();
+        for (std::int64_t number = 2;; ++number)
+            add_vouchers(own, {{{"JV", number}, {2024, 4, 1}, {{"1010", 7_money}, {"4010", -7_money}}}});
+    }};
+    writer.wait_for_pause();
+    writer.resume();
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_TRUE(backed_up(books));
+        const ScratchFolder out;
+        ASSERT_EQ(UnZipFiles(archive, out.path()), 0);
+        Books copy{out.path()};
+        ASSERT_EQ(copy.gl().row_count(), 2 * copy.tran().row_count());
+        ASSERT_EQ(copy.journal().read(1)[copy.journal().j_no], copy.tran().row_count());
+    }
+}
+
+TEST_F(BackupAndRestore, TheLogKeepsOneRowAFileAndOffersTheNewestFirst) {
+    ASSERT_TRUE(backed_up(books, "AA"));
+    archive = bak / "B.ZIP";
+    ASSERT_TRUE(backed_up(books, "BB", noon.addSecs(60)));
+    archive = bak / "." / "A.ZIP";
+    ASSERT_TRUE(backed_up(books, "CC", noon.addDays(1).addSecs(-3600)));
+
+    std::vector<std::string> rows;
+    for (const LoggedArchive& row : offered_to(books))
+        rows.push_back(row.bak_file.filename().string() + row.bak_date.digits() + row.bak_time +
+                       row.bak_userid);
+    EXPECT_THAT(rows, ElementsAre("A.ZIP2024030611:00:07AA", "B.ZIP2024030512:01:07BB"));
+    EXPECT_EQ(company_zip_file("/t/BAK/", "/data/Acme/", {2024, 3, 5}), "/t/BAK/Acme0305.ZIP");
+}
+
+TEST_F(BackupAndRestore, AFailedBackupLeavesArchiveAndLogAlone) {
+    for (const Path& bad : {bak / "missing/A.ZIP", books.path() / "GL.DBF"}) {
+        archive = bad;
+        EXPECT_FALSE(backed_up(books));
+    }
+    archive = bak / (std::string(250, 'x') + ".ZIP");
+    EXPECT_EQ(back_up(books, {archive, bak.path(), "SU", noon}).too_long, archive);
+    EXPECT_EQ(Books{books.path()}.gl().row_count(), 2U);
+    EXPECT_THAT(files_in(bak.path()), testing::Each(testing::Truly([](const Path& file) {
+                    return file.extension() != ".ZIP" && !is_scratch_name(file.filename().string());
+                })));
+    EXPECT_TRUE(!has_backup_log(bak.path()) || offered_to(books).empty());
+}
+
+TEST_F(BackupAndRestore, AnArchiveTakenOverByAnotherCompanyIsNeverRestoredHere) {
+    TestBooks other;
+    for (int nth = 1;; ++nth) {
+        ASSERT_TRUE(backed_up(books));
+        const LoggedArchive listed = offered_to(books).at(0);
+        const bool struck = run_with_fault(Fault::kill, nth, [&] {
+                                Books own{other.path()};
+                                backed_up(own);
+                            }).struck;
+        restore(books, root, settings, {listed, bak.path(), "SU"});
+        ASSERT_EQ(books.gl().row_count(), 2U) << "killed at call " << nth;
+        if (!struck)
+            break;
+    }
+    EXPECT_THAT(offered_to(books), IsEmpty());
+    EXPECT_EQ(offered_to(other).size(), 1U);
+}
+
+TEST_F(BackupAndRestore, ARestoreKilledOrFailingAtAnyWriteLeavesOldOrNewBooks) {
+    ASSERT_TRUE(backed_up(books));
+    const std::string backed = state_of_files(books.path());
+    const RestoreRequest request{offered_to(books).at(0), bak.path(), "SU"};
+    const auto restore_alone = [&] {
+        Books own{books.path()};
+        return restore(own, root, settings, request).done;
+    };
+    for (const Fault fault : {Fault::fail_once, Fault::kill}) {
+        bool struck = true;
+        for (int nth = 1; struck; ++nth) {
+            if (state_of_files(books.path()) == backed) {
+                add_second_voucher();
+                books.close_all();
+            }
+            const std::string changed = state_of_files(books.path());
+            bool done = false;
+            struck = run_with_fault(fault, nth, [&] { done = restore_alone(); }).struck;
+            const std::string found = state_of_files(books.path());
+            ASSERT_THAT(found, testing::AnyOf(backed, changed)) << "call " << nth;
+            ASSERT_TRUE(fault == Fault::kill || done == (found == backed)) << "call " << nth;
+        }
+        EXPECT_EQ(state_of_files(books.path()), backed);
+    }
+}
+
+} // namespace
+} // namespace tavo

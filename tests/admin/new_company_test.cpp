@@ -1,0 +1,215 @@
+#include "admin/admin_support.h"
+#include "admin/rules/folder_rules.h"
+#include "admin/rules/new_company.h"
+#include "admin/rules/sample_charts.h"
+#include "platform/archive/zip.h"
+#include "support/faults.h"
+#include "support/test_installation.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class AddingACompany : public testing::Test {
+protected:
+    AddingACompany() {
+        globals.program = chk_root_mem(globals.root, [](const QString&) { return true; });
+        company.remembered.cosysfysd = {2001, 1, 1};
+    }
+
+    /// The refusal's message, or "added".
+    std::string add() {
+        const std::optional<CreationRefusal> refusal = add_company(globals, company, help);
+        return refusal ? refusal->message.toStdString() : "added";
+    }
+    std::vector<std::string> added_rows() {
+        std::vector<std::string> rows = rows_of(globals.root.comp_sys());
+        rows.erase(rows.begin());
+        return rows;
+    }
+    /// Mode 4, with the demonstration company's archive, over a small ledger.
+    void aim_archive_at(TestBooks& old) {
+        add_small_ledger(old);
+        Transaction write{old};
+        User& users = old.user();
+        write.append(users.blank().set(users.super, true).set(users.password, stored_password("KEY", {})));
+        write.commit();
+        old.close_all();
+        company.mode = AddMode::from_archive;
+        company.archive = elsewhere / "DEMO.ZIP";
+        company.folder = old.path();
+        ASSERT_EQ(ZipFiles(company.archive, installation.demo()), 0);
+    }
+
+    TestInstallation installation;
+    Globals globals{installation.path(), [] { return QDateTime{{2024, 6, 15}, {9, 0}}; }};
+    ScratchFolder elsewhere;
+    Path target = installation.path() / "Acme/";
+    NewCompany company{.data = {"Acme Ltd", "Trade", {2024, 6, 1}, {{2024, 4, 1}, {2025, 3, 31}}},
+                       .folder = "Acme"};
+    bool agrees = true;
+    std::string password = "KEY";
+    bool has_bin = true;
+    CreationHelp help{.confirm = [&](const QString&) { return agrees; },
+                      .ask_password = [&](const QString&) { return password; },
+                      .move_to_recycle_bin =
+                          [&](const Path& path) {
+                              if (has_bin)
+                                  std::filesystem::rename(path, elsewhere / "bin");
+                              return has_bin;
+                          }};
+};
+
+TEST_F(AddingACompany, FromASampleChart) {
+    company.sample_chart = sample_chart_names(globals.program.sys_chtacc).at(0);
+    ASSERT_EQ(add(), "added");
+
+    EXPECT_THAT(added_rows(), ElementsAre("2|Acme Ltd|20240601|" + target.string() + "|Trade"));
+    for (const auto& [table, rows] : all_rows(target))
+        EXPECT_EQ(
+            rows.size(),
+            table != "ChtAcc"
+                ? 0
+                : sample_accounts(globals.program.sys_chtacc, company.sample_chart, globals.root, {}).size());
+    const CompanySettings settings = saved_settings(target);
+    EXPECT_EQ(settings.cosyscotype, "Trade");
+    EXPECT_EQ(settings.cosysedate, Date(2025, 3, 31));
+    EXPECT_EQ(settings.cosysfysd, Date(2024, 4, 1));
+}
+
+TEST_F(AddingACompany, LikeAnotherOne) {
+    TestBooks source{{10, 8, 60}};
+    add_small_ledger(source);
+    company.mode = AddMode::copy_company;
+    company.source_folder = source.path();
+    for (const auto& [given, expected] :
+         {std::pair<Date, Date>{{2024, 1, 1}, {2024, 1, 1}}, {{2024, 4, 2}, {2024, 4, 1}}}) {
+        put_settings(source, {.cosysfysd = given, .cosyscotel = "12345"});
+        company.folder = target = elsewhere / given.digits();
+        ASSERT_EQ(add(), "added");
+        EXPECT_EQ(saved_settings(target).cosysfysd, expected);
+    }
+    Books made{target};
+    EXPECT_THAT(rows_of(made.chtacc(), {"acc_no", "acc_name"}), ElementsAre("1010|Cash", "4010|Sales"));
+    EXPECT_THAT(rows_of(made.journal()), ElementsAre("JV||0"));
+    EXPECT_THAT(rows_of(made.gl()), IsEmpty());
+    EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
+    EXPECT_EQ(saved_settings(target).cosyscotel, "12345");
+}
+
+TEST_F(AddingACompany, ByPointingAtASharedFolder) {
+    company.mode = AddMode::shared_folder;
+    EXPECT_THAT(add(), StartsWith("the accounting folder does not exist"));
+    TestBooks shared;
+    company.folder = shared.path();
+    std::filesystem::rename(shared.path() / "USER.DBF", elsewhere / "USER.DBF");
+    EXPECT_THAT(add(), StartsWith("This is not an accounting folder"));
+    std::filesystem::rename(elsewhere / "USER.DBF", shared.path() / "user.dbf");
+
+    add_small_ledger(shared);
+    put_settings(shared, {.cosyscotel = "12345"});
+    const auto before = all_rows(shared.path());
+    ASSERT_EQ(add(), "added");
+    EXPECT_EQ(all_rows(shared.path()), before);
+    EXPECT_EQ(saved_settings(shared.path()).cosystitle, "Acme Ltd");
+    EXPECT_EQ(saved_settings(shared.path()).cosyscotel, "12345");
+}
+
+TEST_F(AddingACompany, FromAnArchiveOverALedgerWhichGoesToTheBin) {
+    TestBooks old;
+    aim_archive_at(old);
+    write_file_atomically(old.path() / "notes.txt", "old");
+    create_folder(old.path() / "kept");
+    const auto before = all_rows(old.path());
+    ASSERT_EQ(add(), "added");
+
+    EXPECT_EQ(all_rows(old.path()), all_rows(installation.demo()));
+    EXPECT_EQ(saved_settings(old.path()).cosystitle, "Acme Ltd");
+    EXPECT_FALSE(is_file(old.path() / "notes.txt"));
+    EXPECT_TRUE(is_folder(old.path() / "kept"));
+    EXPECT_EQ(all_rows(elsewhere / "bin"), before);
+    EXPECT_EQ(read_file(elsewhere / "bin/notes.txt"), "old");
+}
+
+TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {
+    TestBooks old;
+    aim_archive_at(old);
+    const std::string before = state_of_files(old.path());
+    {
+        const OtherUser other{old.path(), "Usermenu"};
+        EXPECT_THAT(add(), StartsWith("Another user is working"));
+    }
+    has_bin = false;
+    EXPECT_THAT(add(), HasSubstr("can not be moved to the recycle bin"));
+    std::filesystem::resize_file(company.archive, 900);
+    EXPECT_EQ(add(), "Unzip files FAILS !");
+    password = "key";
+    EXPECT_EQ(add(), "Wrong supervisor password!");
+    password = "";
+    EXPECT_EQ(add(), "");
+    agrees = false;
+    EXPECT_EQ(add(), "");
+    company.mode = AddMode::sample_chart;
+    EXPECT_THAT(add(), StartsWith("The accounting folder has been used"));
+
+    EXPECT_EQ(state_of_files(old.path()), before);
+    EXPECT_THAT(added_rows(), IsEmpty());
+}
+
+TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
+    std::filesystem::create_directory_symlink(globals.program.sys_bak, elsewhere / "link");
+    const std::pair<Path, const char*> cases[] = {
+        {"new/../DEMO", "used by another company"},
+        {"", "in appllication directory"},
+        {"SAMPLE/.", "system SAMPLE"},
+        {globals.program.sys_chtacc, "CHART OF ACCOUNT"},
+        {elsewhere / "link", "BACKUP path"},
+        {"TRAN", "TRANSFER path"},
+        {"BAK/../HELP", "HELP path"},
+        {std::string(250, 'x'), "too long"},
+        {"GL_SYS.MEM/sub", "invalid directory"},
+    };
+    for (const auto& [folder, message] : cases) {
+        company.folder = folder;
+        EXPECT_THAT(add(), HasSubstr(message));
+    }
+    const std::optional<Lock> editing = globals.root.comp_sys().lock_row(1);
+    EXPECT_EQ(add(), "You can not locked the company file");
+    EXPECT_THAT(added_rows(), IsEmpty());
+}
+
+TEST(ProposedFolder, KeepsTheCaseAndStaysInsideTheProgramFolder) {
+    EXPECT_EQ(proposed_folder("/t/", " A/S Möller: Ltd. "), "/t/AS Möller Ltd/");
+    EXPECT_EQ(proposed_folder("/t/", "../.."), "/t/");
+}
+
+TEST_F(AddingACompany, ItsDataCanBeEditedByOneStationAtATime) {
+    ASSERT_EQ(add(), "added");
+    using enum CompanyEdit::Refusal;
+    {
+        auto edit = std::get<CompanyEdit>(CompanyEdit::begin(globals.root, 2));
+        EXPECT_EQ(std::get<CompanyEdit::Refusal>(CompanyEdit::begin(globals.root, 2)), row_locked);
+        EXPECT_EQ(edit.data().period.start, Date(2024, 4, 1));
+        CompanySettings meanwhile = saved_settings(target);
+        meanwhile.cosyscotel = "12345";
+        Folder folder{target};
+        put_settings(folder, meanwhile);
+        edit.save({"Bolt", "", {2024, 1, 2}, {{2025, 1, 1}, {2025, 1, 1}}}, {}, CodePage::western());
+    }
+    EXPECT_THAT(added_rows(), ElementsAre("2|Bolt|20240102|" + target.string() + "|"));
+    const CompanySettings settings = saved_settings(target);
+    EXPECT_EQ(settings.cosystitle + settings.cosyscotel, "Bolt12345");
+    EXPECT_EQ(settings.cosyssdate, Date(2025, 1, 1));
+    EXPECT_EQ(settings.cosysfysd, Date(2024, 4, 1));
+
+    remove_file(target / "CO_SYS.MEM");
+    EXPECT_EQ(std::get<CompanyEdit::Refusal>(CompanyEdit::begin(globals.root, 2)), settings_lost);
+    EXPECT_TRUE(globals.root.comp_sys().lock_file());
+}
+
+} // namespace
+} // namespace tavo

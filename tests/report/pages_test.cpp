@@ -17,12 +17,10 @@ QRectF box_of(const Pages& pages, const QString& text) {
     return {};
 }
 
-/// What stands under the column heads, which end with `last_head`.
-QStringList body_of(const Pages& pages, int page, const QString& last_head = "Date|") {
+/// What stands under the ledger's column heads.
+QStringList body_of(const Pages& pages, int page) {
     const QStringList lines = page_lines(pages, page);
-    const auto heads =
-        std::ranges::find_if(lines, [&](const QString& line) { return line.startsWith(last_head); });
-    return lines.mid(heads - lines.begin() + 1);
+    return lines.mid(lines.indexOf(lines.filter("|Particulars|").first()) + 1);
 }
 
 TEST(Pages, PrintsHeadingsGroupsAndTotals) {
@@ -75,7 +73,7 @@ TEST(Pages, EveryRowIsPrintedOnceAndNoHeadingOrTotalIsStranded) {
         EXPECT_EQ(body[0], runs_on ? account + " (continued)" : account);
         EXPECT_TRUE(body[1].startsWith(runs_on ? "05/03/2024" : "B/F")) << page;
         EXPECT_FALSE(body.last().startsWith('A') || body.last() == "B/F") << page;
-        EXPECT_LE(printed_texts(pages, page).back().box.bottom(), pages.page_size().height() - 36);
+        EXPECT_LE(printed_texts(pages, page).back().box.bottom(), pages.page_size().height() - 30);
         for (const QString& line : body.filter("|JV-"))
             ASSERT_EQ(line.section('|', 1, 1), "JV-" + QString::number(++seen));
     }
@@ -83,7 +81,7 @@ TEST(Pages, EveryRowIsPrintedOnceAndNoHeadingOrTotalIsStranded) {
 }
 
 TEST(Pages, RowKindsAreChosenByConditionsAndRulesStayWithTheirTotal) {
-    for (int filler = 48; filler < 56; ++filler) {
+    for (int filler = 42; filler < 54; ++filler) {
         SampleRows rows;
         rows.add().set(rows.acc_no, "CA").set(rows.tr_desc, "Cash").set(rows.debit, 5_money);
         rows.add().set(rows.tr_desc, "tax").set(rows.debit, -2_money);
@@ -110,9 +108,6 @@ TEST(Pages, GroupsWithPagesOfTheirOwnAreNumberedAndSignedApart) {
     rows.line("SHORT", 1, "Goods", 4_money);
     const Pages pages{sample_report("voucher", rows),
                       test_context(Language::english, voucher_page_setup(""))};
-    add_to_gallery(
-        {sample_report("voucher", SampleRows{}), test_context(Language::english, voucher_page_setup(""))},
-        "test-voucher", Language::english);
     EXPECT_EQ(pages.page_size(), QSizeF(595, 420));
     ASSERT_EQ(pages.count(), 3);
     EXPECT_THAT(page_text(pages, 0), AllOf(HasSubstr("1 / 2\nAccount LONG\n"), EndsWith("E. & O. E.\n")));
@@ -120,7 +115,7 @@ TEST(Pages, GroupsWithPagesOfTheirOwnAreNumberedAndSignedApart) {
                                            HasSubstr("Sum|38.00\n"), Not(HasSubstr("Voucher 1"))));
     EXPECT_THAT(page_text(pages, 2),
                 AllOf(HasSubstr("1 / 1\nAccount SHORT\n"),
-                      EndsWith("Sum|4.00\nE. & O. E.\nPrepared by|Checked by|Received by\n")));
+                      EndsWith("Sum|4.00\nPrepared by|Checked by|Received by\nE. & O. E.\n")));
 }
 
 TEST(Pages, FiguresStandOnTheirPointAndShrinkRatherThanBeCut) {
@@ -134,7 +129,7 @@ TEST(Pages, FiguresStandOnTheirPointAndShrinkRatherThanBeCut) {
 
     const QRectF wide = box_of(pages, "9,999,999,999,999.99");
     EXPECT_NEAR(wide.right(), box_of(pages, "1,111.11").right(), 0.05);
-    EXPECT_LT(wide.width(), 523.0 * 14 / 103);
+    EXPECT_LT(wide.width(), 535.0 * 14 / 103);
     EXPECT_LT(wide.height(), 9);
     const qreal parenthesis = 3;
     EXPECT_NEAR(box_of(pages, "(50.00)").right() - parenthesis, box_of(pages, "of the line").right(), 0.05);
@@ -152,8 +147,8 @@ TEST(Pages, LongTextWrapsWithinItsColumnAndLosesNothing) {
             all += text;
         }
         const Pages pages{sample_report("ledger", rows), test_context(language)};
-        add_to_gallery(pages, "test-ledger", language);
-        const QRectF column{box_of(pages, "B/F").bottomLeft(), QSizeF{523.0 * 40 / 103, 800}};
+        add_to_gallery(pages, "long_texts", language);
+        const QRectF column{box_of(pages, "B/F").bottomLeft(), QSizeF{535.0 * 40 / 103, 800}};
         QString printed;
         for (const PrintedText& each : printed_texts(pages)) {
             if (each.box.top() > column.top() && qAbs(each.box.left() - column.left()) < 0.1) {

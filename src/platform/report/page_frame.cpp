@@ -10,7 +10,7 @@ namespace {
 constexpr TextStyle company_style{Align::centre, true, 145};
 constexpr TextStyle title_style{Align::centre, true, 122};
 constexpr TextStyle stamp_style{Align::right, false, 90};
-constexpr int signature_rows = 4;
+constexpr int signature_rows = 3;
 
 /// A head wraps where a figure would shrink.
 TextStyle head_style(const Cell& head) {
@@ -35,8 +35,13 @@ PageFrame::PageFrame(const Layout& layout, const Typesetter& type, const LinePri
         heads_height_ =
             std::max(heads_height_, text_height(head.text({}), head_box(head).width(), head_style(head)));
     heads_height_ += heads_height_ > 0 ? type.em() / 3 : 0;
-    foot_top_ = static_cast<int>(size.height()) - band_height(layout.foot) -
-                (layout.signatures.empty() ? 0 : signature_rows * type.row_height() + type.em());
+    foot_top_ = static_cast<int>(size.height()) - band_height(layout.foot);
+}
+
+Pagination::Room PageFrame::room() const {
+    const int height = foot_top_ - body_top();
+    return {height,
+            height - (layout_.signatures.empty() ? 0 : signature_rows * type_.row_height() + type_.em())};
 }
 
 int PageFrame::text_height(const QString& text, qreal room, TextStyle style) const {
@@ -104,7 +109,7 @@ void PageFrame::draw_signatures(QPainter& painter, const Scope& scope) const {
     const qreal gap = type_.em();
     const qreal pitch = (size_.width() + gap) / static_cast<qreal>(layout_.signatures.size());
     const int height = signature_rows * type_.row_height();
-    QRectF box{0, size_.height() - height, pitch - gap, static_cast<qreal>(height)};
+    QRectF box(0, foot_top_ - height, pitch - gap, height);
     for (const Phrase& signature : layout_.signatures) {
         if (const QString caption = signature(scope).trimmed(); !caption.isEmpty()) {
             painter.drawRect(box);

@@ -13,7 +13,7 @@ public:
               QString company, QString time);
 
     int body_top() const { return heads_top_ + heads_height_ + type_.em() / 2; }
-    int body_height() const { return foot_top_ - body_top(); }
+    Pagination::Room room() const;
 
     void draw(QPainter& painter, const Pagination::Page& page, const Scope& scope) const;
 

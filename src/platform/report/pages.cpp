@@ -7,7 +7,7 @@
 namespace tavo {
 namespace {
 
-constexpr qreal margin = 36 * units_per_point;
+constexpr qreal margin = 30 * units_per_point;
 
 QPageLayout page_layout_of(PageSetup setup) {
     const QPageSize::PageSizeId id = setup.paper == Paper::a5       ? QPageSize::A5
@@ -41,7 +41,7 @@ struct Pages::Parts {
     LinePrinter printer{*report.rows, type, printed.width()};
     QString time = context.locale(Date{context.now.date()}) + context.now.toString(" HH:mm");
     PageFrame frame{layout, type, printer, printed, context.company.trimmed(), time};
-    Pagination pagination{layout, *report.rows, printer, frame.body_height()};
+    Pagination pagination{layout, *report.rows, printer, frame.room()};
 };
 
 Pages::Pages(Report report, PageContext context)

@@ -23,7 +23,7 @@ Scope at_last_row(std::size_t first, std::size_t end) {
 
 } // namespace
 
-Pagination::Pagination(const Layout& layout, const ResultSet& rows, const LinePrinter& printer, int room)
+Pagination::Pagination(const Layout& layout, const ResultSet& rows, const LinePrinter& printer, Room room)
     : layout_(layout), rows_(rows), printer_(printer) {
     for (const Group& group : layout.groups) {
         const std::size_t depth = levels_.size() + 1;
@@ -138,13 +138,13 @@ bool Pagination::may_break_before(std::size_t item) const {
            !after.line->keep_with_previous && !between_rules;
 }
 
-std::size_t Pagination::page_end(std::size_t first, std::size_t limit, int room) const {
+std::size_t Pagination::page_end(std::size_t first, std::size_t limit, Room room) const {
+    int used = items_[first].height;
     for (const Placed& heading : repeated_before(first))
-        room -= heading.height;
-    room -= items_[first].height;
+        used += heading.height;
     std::size_t full = first + 1;
-    while (full < limit && items_[full].height <= room)
-        room -= items_[full++].height;
+    while (full < limit && used + items_[full].height <= (full + 1 == limit ? room.closing : room.usual))
+        used += items_[full++].height;
     if (full == limit)
         return full;
     for (std::size_t end = full; end > first && full - end <= longest_chain; --end)
@@ -157,7 +157,7 @@ std::size_t Pagination::page_end(std::size_t first, std::size_t limit, int room)
     return full;
 }
 
-void Pagination::break_pages(int room) {
+void Pagination::break_pages(Room room) {
     forced_breaks_.push_back({items_.size(), true});
     std::size_t item = 0;
     int number = 0;

@@ -25,8 +25,13 @@ public:
         bool closes = false;
     };
 
-    /// `room` is the height between a page's heading and its foot.
-    Pagination(const Layout& layout, const ResultSet& rows, const LinePrinter& printer, int room);
+    /// The height between a page's heading and its foot, and what is left of it on a page that closes.
+    struct Room {
+        int usual;
+        int closing;
+    };
+
+    Pagination(const Layout& layout, const ResultSet& rows, const LinePrinter& printer, Room room);
 
     const std::vector<Page>& pages() const { return pages_; }
     /// With the headings of the groups that run on from the page before.
@@ -73,8 +78,8 @@ private:
     Scope group_around(std::size_t depth, std::size_t row) const;
     std::vector<Placed> repeated_before(std::size_t item) const;
     bool may_break_before(std::size_t item) const;
-    std::size_t page_end(std::size_t first, std::size_t limit, int room) const;
-    void break_pages(int room);
+    std::size_t page_end(std::size_t first, std::size_t limit, Room room) const;
+    void break_pages(Room room);
 
     const Layout& layout_;
     const ResultSet& rows_;

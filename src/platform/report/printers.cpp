@@ -1,6 +1,7 @@
 #include "platform/report/printers.h"
 
 #include "platform/os/paths.h"
+#include "platform/report/spooler.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,8 +12,9 @@
 namespace tavo {
 namespace {
 
-bool takes_jobs(const QPrinterInfo& printer) {
-    return !printer.isNull() && printer.state() != QPrinter::Error && printer.state() != QPrinter::Aborted;
+bool takes_jobs(const QString& name) {
+    return std::ranges::any_of(spooler_queues(),
+                               [&](const Printer& each) { return each.name == name && each.ready; });
 }
 
 std::vector<int> pages_in(const Pages& pages, PageRange range) {
@@ -66,11 +68,7 @@ Printer pdf_printer() {
 }
 
 std::vector<Printer> system_printers() {
-    std::vector<Printer> printers;
-    // A queue's device is the print system's own affair; where it stands is what tells queues apart.
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        printers.push_back({info.printerName(), info.location().isEmpty() ? "CUPS" : info.location(),
-                            takes_jobs(info), info.isDefault()});
+    std::vector<Printer> printers = spooler_queues();
     printers.push_back(pdf_printer());
     return printers;
 }
@@ -118,13 +116,13 @@ bool print_pages(const Pages& pages, QPrinter& device, const Progress& progress)
     if (!device.outputFileName().isEmpty())
         return write_pdf(pages, numbers, device.outputFileName(), device.pageLayout(), progress);
     device.setFullPage(true);
-    return takes_jobs(QPrinterInfo::printerInfo(device.printerName())) &&
-           paint_pages(pages, numbers, device, progress) && device.printerState() != QPrinter::Error;
+    return takes_jobs(device.printerName()) && paint_pages(pages, numbers, device, progress) &&
+           spooler_took_last_job();
 }
 
 bool print_pages(const Pages& pages, const Printer& printer, PageRange range, const Progress& progress) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.name);
-    if (!takes_jobs(info))
+    if (info.isNull())
         return false;
     QPrinter device{info, QPrinter::HighResolution};
     prepare_printer(device, pages);

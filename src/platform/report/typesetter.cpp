@@ -2,12 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 
 namespace tavo {
 namespace {
 
+/// Every size is scaled from this one: from 64 on, Qt no longer emboldens a font that has no bold face.
+constexpr int font_pixels = 60;
 constexpr int slightly_smaller = 88; // per cent
 constexpr int smallest_readable = 58;
 constexpr int shrinking_step = 6;
@@ -38,28 +42,49 @@ QStringList wrapped(const QString& text, const QFont& font, qreal room) {
     return lines;
 }
 
+/// On pixels Qt emboldens a Chinese glyph after scaling it, by a stroke meant for its unscaled size.
+bool needs_outlines(const QPainter& painter, const QString& text) {
+    return painter.font().bold() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           std::ranges::any_of(text, [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+void draw_scaled(QPainter& painter, const QString& text, QPointF at, qreal scale) {
+    const QTransform before = painter.transform();
+    painter.translate(at);
+    painter.scale(scale, scale);
+    if (needs_outlines(painter, text)) {
+        QPainterPath outlines;
+        outlines.addText({}, painter.font(), text);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(outlines, Qt::black);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        painter.drawText(QPointF{}, text);
+    }
+    painter.setTransform(before);
+}
+
 } // namespace
 
 Typesetter::Typesetter(const QString& family, int points) : size_(points * units_per_point) {
-    font_.setFamilies(families_for(family));
-    font_.setHintingPreference(QFont::PreferNoHinting);
-    font_.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
-    font_.setKerning(false); // or "11" would be narrower than "10"
-    const QFontMetricsF metrics{font({})};
+    regular_.setFamilies(families_for(family));
+    regular_.setPixelSize(font_pixels);
+    regular_.setHintingPreference(QFont::PreferNoHinting);
+    regular_.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
+    regular_.setKerning(false); // or "11" would be narrower than "10"
+    bold_ = regular_;
+    bold_.setBold(true);
     byte_widths_.fill(size_ * 3 / 5);
     for (char c = ' '; c <= '~'; ++c)
-        byte_widths_[c] = qRound(metrics.horizontalAdvance(QChar{c}));
+        byte_widths_[c] = qRound(width(QChar{c}));
 }
 
-QFont Typesetter::font(TextStyle style, int shrunk_to) const {
-    QFont sized = font_;
-    sized.setPixelSize(std::max(1, size_ * style.percent * shrunk_to / 10000));
-    sized.setBold(style.bold);
-    return sized;
+qreal Typesetter::scale(TextStyle style, int shrunk_to) const {
+    return size_ * (style.percent / 100.0) * (shrunk_to / 100.0) / font_pixels;
 }
 
 qreal Typesetter::width(const QString& text, TextStyle style) const {
-    return QFontMetricsF{font(style)}.horizontalAdvance(text);
+    return QFontMetricsF{font(style)}.horizontalAdvance(text) * scale(style);
 }
 
 int Typesetter::estimated_width(std::string_view bytes, CodePage code_page) const {
@@ -73,7 +98,7 @@ int Typesetter::estimated_width(std::string_view bytes, CodePage code_page) cons
 }
 
 int Typesetter::lines_needed(const QString& text, qreal room, TextStyle style) const {
-    return static_cast<int>(wrapped(text, font(style, slightly_smaller), room).size());
+    return static_cast<int>(wrapped(text, font(style), room / scale(style, slightly_smaller)).size());
 }
 
 qreal Typesetter::baseline(const QRectF& box, TextStyle style) const {
@@ -83,46 +108,41 @@ qreal Typesetter::baseline(const QRectF& box, TextStyle style) const {
 void Typesetter::draw(QPainter& painter, const QString& text, const QRectF& box, TextStyle style) const {
     if (text.isEmpty())
         return;
+    painter.setFont(font(style));
     if (style.align == Align::figure)
         return draw_figure(painter, text, box, style);
 
-    const qreal room_below = std::max<qreal>(0, box.height() - row_height(style.percent));
-    const auto pitch = [&](int size) { return std::max(1, line_height(style.percent) * size / 100); };
-    const auto lines_held = [&](int size) { return 1 + static_cast<int>(room_below) / pitch(size); };
     int size = 100;
-    QStringList lines = wrapped(text, font(style), box.width());
-    while (lines.size() > lines_held(size) && size > smallest_readable) {
+    const int room_below = std::max(0, qRound(box.height()) - row_height(style.percent));
+    const auto room = [&] { return box.width() / scale(style, size); };
+    const auto pitch = [&] { return line_height(style.percent) * size / 100; };
+    const auto lines_held = [&] { return 1 + room_below / pitch(); };
+    QStringList lines = wrapped(text, font(style), room());
+    while (lines.size() > lines_held() && size > smallest_readable) {
         size -= shrinking_step;
-        lines = wrapped(text, font(style, size), box.width());
+        lines = wrapped(text, font(style), room());
     }
 
-    painter.setFont(font(style, size));
-    const QFontMetricsF metrics{font(style, size)};
-    if (const int held = lines_held(size); lines.size() > held) {
-        lines[held - 1] = metrics.elidedText(lines.mid(held - 1).join(' '), Qt::ElideRight, box.width());
+    const QFontMetricsF metrics{font(style)};
+    if (const int held = lines_held(); lines.size() > held) {
+        lines[held - 1] = metrics.elidedText(lines.mid(held - 1).join(' '), Qt::ElideRight, room());
         lines.resize(held);
     }
     const qreal share = style.align == Align::right ? 1 : style.align == Align::centre ? 0.5 : 0;
     qreal y = baseline(box, style);
     for (const QString& line : lines) {
-        painter.drawText(QPointF{box.left() + share * (box.width() - metrics.horizontalAdvance(line)), y},
-                         line);
-        y += pitch(size);
+        const qreal spare = share == 0 ? 0 : (room() - metrics.horizontalAdvance(line)) * scale(style, size);
+        draw_scaled(painter, line, {box.left() + share * spare, y}, scale(style, size));
+        y += pitch();
     }
 }
 
 void Typesetter::draw_figure(QPainter& painter, const QString& text, const QRectF& box,
                              TextStyle style) const {
-    const bool negative = text.endsWith(')');
     const qreal edge = box.right() - width(")");
-    const qreal digits = std::max<qreal>(1, width(negative ? text.chopped(1) : text, style));
-    const qreal scale = std::clamp((edge - box.left()) / digits, 0.01, 1.0);
-    painter.save();
-    painter.setFont(font(style));
-    painter.translate(edge, baseline(box, style));
-    painter.scale(scale, scale);
-    painter.drawText(QPointF{-digits, 0}, text);
-    painter.restore();
+    const qreal digits = std::max<qreal>(1, width(text.endsWith(')') ? text.chopped(1) : text, style));
+    const qreal shrink = std::clamp((edge - box.left()) / digits, 0.01, 1.0);
+    draw_scaled(painter, text, {edge - digits * shrink, baseline(box, style)}, scale(style) * shrink);
 }
 
 } // namespace tavo

@@ -46,11 +46,14 @@ public:
     void draw(QPainter& painter, const QString& text, const QRectF& box, TextStyle style) const;
 
 private:
-    QFont font(TextStyle style, int shrunk_to = 100) const;
+    const QFont& font(TextStyle style) const { return style.bold ? bold_ : regular_; }
+    /// From the font's one size to the style's, shrunk to so many per cent.
+    qreal scale(TextStyle style, int shrunk_to = 100) const;
     void draw_figure(QPainter& painter, const QString& text, const QRectF& box, TextStyle style) const;
     qreal baseline(const QRectF& box, TextStyle style) const;
 
-    QFont font_;
+    QFont regular_;
+    QFont bold_;
     int size_;
     std::array<int, 256> byte_widths_{};
 };

@@ -28,8 +28,7 @@ std::size_t gl_pflos(Run& run) {
 
 std::size_t gl_pflos_12col(Run& run) {
     const Period range = run.company.period();
-    return run.report(
-        profit_and_loss_in_columns(run.books, {split_into_columns(range, proposed_span(range))}, run.locale));
+    return run.report(profit_and_loss_in_columns(run.books, {range, proposed_span(range)}, run.locale));
 }
 
 std::size_t gl_equ_stat(Run& run) {

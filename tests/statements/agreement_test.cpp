@@ -145,8 +145,8 @@ TEST_P(StatementsAgree, ProfitAndLossInOneColumnAndInTwelve) {
     EXPECT_EQ(captioned(single, "GROSS", "ttl_amt"), naive_credit(period, {"SALES", "COS"}));
     EXPECT_EQ(captioned(single, "NET", "ttl_amt"), naive_credit(period, income + costs));
 
-    const std::vector<Period> months = split_into_columns(period, ColumnSpan::month);
-    const ResultSet twelve = profit_and_loss_in_columns(books, {months});
+    const std::vector<Period> months = TwelveColumnsCriteria{period}.columns();
+    const ResultSet twelve = profit_and_loss_in_columns(books, {period});
     EXPECT_EQ(listed(twelve, "amount"), listed(single, "amount"));
     EXPECT_EQ(captioned(twelve, "Net Profit", "amount"), captioned(single, "NET", "ttl_amt"));
     EXPECT_EQ(listed(twelve, "amt_2"), naive(months[1], costs, income));

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 std::vector<std::string> columns(Period range, ColumnSpan span) {
     std::vector<std::string> texts;
-    for (const auto [start, end] : split_into_columns(range, span))
+    for (const auto [start, end] : TwelveColumnsCriteria{range, span}.columns())
         texts.push_back(start.digits() + "-" + end.digits());
     return texts;
 }
@@ -78,9 +78,9 @@ TEST(ProfitAndLoss, IsAllZerosForAPeriodThatEndsBeforeItStarts) {
     const Period backwards{year_2023.end, year_2023.start};
     EXPECT_THAT(rows_of(profit_and_loss(books, {backwards}), {"acc_no", "ttl_amt", "amt_percnt"}),
                 Each(testing::AnyOf("~|~|~", "~|0.00|~")));
-    EXPECT_THAT(rows_of(profit_and_loss_in_columns(books, {split_into_columns(backwards, ColumnSpan::month)}),
-                        {"acc_no", "amt_1", "amt_2", "amount"}),
-                Each(testing::AnyOf("~|~|~|~", "~|0.00|~|0.00")));
+    EXPECT_THAT(
+        rows_of(profit_and_loss_in_columns(books, {backwards}), {"acc_no", "amt_1", "amt_2", "amount"}),
+        Each(testing::AnyOf("~|~|~|~", "~|0.00|~|0.00")));
 }
 
 TEST(ProfitAndLoss, PercentagesKeepTheProfitsSignAndTheirTenCharacters) {
@@ -110,8 +110,8 @@ TEST(TwelveColumns, SplitsARangeIntoMonthsOrYears) {
 
 TEST(TwelveColumns, TotalsEveryRunAndGivesEachColumnItsPercentages) {
     SmallBook books;
-    const std::vector<Period> months = split_into_columns({{2023, 1, 1}, {2023, 3, 31}}, ColumnSpan::month);
-    const ResultSet account = profit_and_loss_in_columns(books, {months}, english);
+    const Period quarter{{2023, 1, 1}, {2023, 3, 31}};
+    const ResultSet account = profit_and_loss_in_columns(books, {quarter}, english);
     EXPECT_THAT(
         columns_of(account),
         testing::MatchesRegex(".*acc_no C30, acc_name C30, (amt_[0-9]+ N14.2, ){12}amount N14.2, "
@@ -175,7 +175,8 @@ Net Profit for the period||~|~|600.00|-150.50|-5.00|444.50|8.5|~
     EXPECT_EQ(rows_of(account, {"prn_gprate", "prn_nprate", "np_rate_1", "np_percnt"}).back(),
               "~|T|    66.67%|    49.39%");
 
-    const auto summary = rows_of(profit_and_loss_in_columns(books, {months, true}, english), shown);
+    const auto summary =
+        rows_of(profit_and_loss_in_columns(books, {quarter, ColumnSpan::month, true}, english), shown);
     EXPECT_EQ(summary.size(), account.size() - 3);
     EXPECT_THAT(summary, Contains("~|OFFICE|Office costs|~|0.00|150.50|0.00|150.50|5.0|~"));
 }

@@ -80,6 +80,7 @@ private:
 
     Phrase phrase(const QJsonValue& json) const;
     Phrase label(const QJsonValue& json, const QStringList& usual_values, const Text& otherwise) const;
+    Phrase criterion(const QJsonValue& json) const;
     Condition condition(const QJsonValue& json) const { return {json.toString(), names_}; }
     Cell cell(const QJsonObject& json, Align usual) const;
     std::vector<Cell> read_columns(const QJsonArray& json);
@@ -99,6 +100,13 @@ Phrase Reader::phrase(const QJsonValue& json) const {
         layout_fault("\"" + json[0].toString() + "\" is not in three languages");
     const QJsonValue text = json.isArray() ? json[by_language(names_.locale.language, 0, 1, 2)] : json;
     return {text.toString(), names_};
+}
+
+Phrase Reader::criterion(const QJsonValue& json) const {
+    if (!json.isObject())
+        return phrase(json);
+    const QJsonObject option = object_of(json, "text if");
+    return phrase(condition(option["if"])({}) ? option["text"] : QJsonValue{});
 }
 
 Phrase Reader::label(const QJsonValue& json, const QStringList& usual_values, const Text& otherwise) const {
@@ -252,7 +260,7 @@ Layout Reader::layout(const QJsonObject& json) {
     read.time_label = label(json["time"], {"rep_issue_at", "rep_issue"}, usual_time_label);
     read.page_label = label(json["page"], {"rep_pageno", "rep_page_no", "rep_page"}, usual_page_label);
     for (const QJsonValue& text : list_of(json["criteria"]))
-        read.criteria.push_back(phrase(text));
+        read.criteria.push_back(criterion(text));
     read.column_heads = read_columns(json["columns"].toArray());
     read.heading = band(json["heading"]);
     read.rows = band(json["rows"], true);

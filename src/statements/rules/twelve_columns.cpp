@@ -121,7 +121,7 @@ ColumnSpan proposed_span(Period range) {
     return range.start.days_until(range.end) > 366 ? ColumnSpan::year : ColumnSpan::month;
 }
 
-std::vector<Period> split_into_columns(Period range, ColumnSpan span) {
+std::vector<Period> TwelveColumnsCriteria::columns() const {
     std::vector<Period> columns;
     Date start = range.start;
     for (int column = 1; column <= n_maxcolumn; ++column) {
@@ -140,8 +140,7 @@ std::vector<Period> split_into_columns(Period range, ColumnSpan span) {
 
 ResultSet profit_and_loss_in_columns(Books& books, const TwelveColumnsCriteria& criteria,
                                      const Locale& locale, const Progress& progress) {
-    require(!criteria.columns.empty() && criteria.columns.size() <= n_maxcolumn, "one to twelve columns");
-    std::vector<Period> columns = criteria.columns;
+    std::vector<Period> columns = criteria.columns();
     columns.insert(columns.begin(), Period{columns.front().start, columns.back().end});
 
     const Reading reading{books};

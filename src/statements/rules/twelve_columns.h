@@ -13,17 +13,19 @@ enum class ColumnSpan { month = 1, year = 2 };
 /// Years for a range of more than 366 days.
 ColumnSpan proposed_span(Period range);
 
-/// One to twelve periods without a gap. Where twelve do not reach the range's end, the last stops short of
-/// it.
-std::vector<Period> split_into_columns(Period range, ColumnSpan span);
-
 struct TwelveColumnsCriteria {
-    /// As `split_into_columns` gives them; together they are the range.
-    std::vector<Period> columns;
+    Period range;
+    ColumnSpan span = ColumnSpan::month;
     /// Only the total row of each Group-I.
     bool summary = false;
+
+    /// One to twelve periods without a gap.
+    std::vector<Period> columns() const;
+    /// Before the range's end when the range is too long for twelve columns.
+    Date last_day() const { return columns().back().end; }
 };
 
+/// Of a range that is too long, just the part that the columns cover.
 ResultSet profit_and_loss_in_columns(Books& books, const TwelveColumnsCriteria& criteria,
                                      const Locale& locale = {}, const Progress& progress = {});
 

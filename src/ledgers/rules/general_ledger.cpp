@@ -83,6 +83,7 @@ std::optional<GeneralLedger> general_ledger(Books& books, const LedgerCriteria& 
         return std::nullopt;
 
     GeneralLedger rows{books, locale};
+    rows.reserve(lines.all().size() + accounts.size());
     std::size_t done = 0;
     for (const AccountLines& account : accounts) {
         const Movement sum = sum_of(account.lines);

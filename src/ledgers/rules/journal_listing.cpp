@@ -6,32 +6,47 @@
 namespace tavo {
 namespace {
 
+struct Header {
+    std::string post;
+    std::string owed;
+
+    auto operator<=>(const Header&) const = default;
+};
+
 /// The voucher headers in memory. Of two with one key, the first counts.
 class Headers {
 public:
-    struct Header {
-        std::string post;
-        std::string owed;
-    };
-
     explicit Headers(Tran& tran) {
         tran.scan([&](const Row& row) {
-            by_code_[std::string{row[tran.j_code]}].try_emplace(
-                row[tran.j_no], Header{std::string{row[tran.post]}, std::string{row[tran.owed]}});
+            const Header header{std::string{row[tran.post]}, std::string{row[tran.owed]}};
+            by_code_[std::string{row[tran.j_code]}].push_back({row[tran.j_no], &*distinct_.insert(header).first});
         });
+        for (auto& [j_code, numbers] : by_code_)
+            if (!std::ranges::is_sorted(numbers, {}, &Numbered::j_no))
+                std::ranges::stable_sort(numbers, {}, &Numbered::j_no);
     }
 
     const Header* find(const LedgerLine& line) const {
         const auto code = by_code_.find(line.j_code());
         if (code == by_code_.end())
             return nullptr;
-        const auto header = code->second.find(line.j_no);
-        return header == code->second.end() ? nullptr : &header->second;
+        const auto found = std::ranges::lower_bound(code->second, line.j_no, {}, &Numbered::j_no);
+        return found != code->second.end() && found->j_no == line.j_no ? found->header : nullptr;
     }
 
 private:
-    std::map<std::string, std::unordered_map<std::int64_t, Header>, std::less<>> by_code_;
+    struct Numbered {
+        std::int64_t j_no;
+        const Header* header;
+    };
+
+    std::set<Header> distinct_;
+    std::map<std::string, std::vector<Numbered>, std::less<>> by_code_;
 };
+
+bool share_voucher(const LedgerLine& a, const LedgerLine& b) {
+    return a.j_no == b.j_no && a.j_code() == b.j_code();
+}
 
 LineQuery query_of(const JournalCriteria& criteria) {
     const Period* period = std::get_if<Period>(&criteria.range);
@@ -46,7 +61,7 @@ LineQuery query_of(const JournalCriteria& criteria) {
                 criteria.sorting == JournalSorting::date_first ? LineOrder::date : LineOrder::journal_date};
 }
 
-void add_line(JournalListing& rows, const LedgerLine& line, const Headers::Header& header) {
+void add_line(JournalListing& rows, const LedgerLine& line, const Header& header) {
     const ResultSet::RowWriter row = rows.add();
     row.set(rows.j_code, line.j_code())
         .set(rows.j_no, line.j_no)
@@ -74,11 +89,14 @@ JournalListing journal_listing(Books& books, const JournalCriteria& criteria, co
     reading.reset();
 
     JournalListing rows{books, locale};
-    std::size_t done = 0;
-    for (const LedgerLine& line : lines.all()) {
-        if (const Headers::Header* header = headers.find(line))
-            add_line(rows, line, *header);
-        progress.step(++done, lines.all().size());
+    rows.reserve(lines.all().size());
+    const Lines all = lines.all();
+    const Header* header = nullptr;
+    for (std::size_t at = 0; at < all.size(); progress.step(++at, all.size())) {
+        if (at == 0 || !share_voucher(all[at - 1], all[at]))
+            header = headers.find(all[at]);
+        if (header)
+            add_line(rows, all[at], *header);
     }
     return rows;
 }

@@ -1,9 +1,11 @@
 #include "ledgers/rules/ledger_lines.h"
 
+#include "platform/os/memory.h"
+
 namespace tavo {
 namespace {
 
-constexpr std::size_t text_block_size = 256 << 10;
+constexpr std::size_t text_block_size = 16 << 20;
 constexpr std::size_t longest_text = std::numeric_limits<std::uint8_t>::max();
 
 // The keys of a sort. Equal accounts and journal codes are one object, so most comparisons read no text.
@@ -42,7 +44,7 @@ LedgerLines::LedgerLines(Books& books, const Reading&, const LineQuery& query) :
             {query.accounts(each), brought_forward_period(each, query.period.start, query.year_start)});
 
     Gl& gl = books.gl();
-    lines_.reserve(gl.row_count()); // address space only: memory is used as it fills
+    reserve_large(lines_, gl.row_count()); // address space only: memory is used as it fills
     gl.scan([&](const Row& row) { read(gl, row, query); });
     sort(query.order);
 }
@@ -85,7 +87,7 @@ void LedgerLines::keep(const Gl& gl, const Row& row, const Account& of_account, 
     line.j_code_ = j_code != j_codes_.end() ? &*j_code : &*j_codes_.emplace(row[gl.j_code]).first;
 
     if (texts_.empty() || texts_.back().size() + 3 * longest_text > text_block_size)
-        texts_.emplace_back().reserve(text_block_size);
+        reserve_large(texts_.emplace_back(), text_block_size);
     std::string& block = texts_.back();
     const auto store = [&](TextField field) {
         const std::string_view text = row[field].substr(0, longest_text);

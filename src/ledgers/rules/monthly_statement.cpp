@@ -6,6 +6,8 @@ namespace {
 constexpr Decimal single_rule{10, 1};
 constexpr Decimal total_row{15, 1};
 constexpr Decimal double_rule{20, 1};
+/// Of an account: the balance brought forward, and the total between its rules.
+constexpr std::size_t rows_besides_lines = 4;
 
 bool has_amount(const Gl& gl, const Row& line) {
     return !line[gl.debit].is_zero() || !line[gl.credit].is_zero();
@@ -80,6 +82,7 @@ std::optional<MonthlyStatement> monthly_statement(Books& books, const MonthlyCri
         return std::nullopt;
 
     MonthlyStatement rows{books, locale};
+    rows.reserve(lines.all().size() + rows_besides_lines * (accounts.size() + 1));
     std::size_t done = 0;
     for (const AccountLines& account : accounts) {
         const Movement sum = sum_of(account.lines);

@@ -1,5 +1,6 @@
 #include "platform/store/result_set.h"
 
+#include "platform/os/memory.h"
 #include "platform/text/bytes.h"
 
 namespace tavo {
@@ -30,6 +31,13 @@ ColumnIndex ResultSet::column(std::string_view name) const {
     if (!found)
         throw Error{ErrorNumber::field_missing, "The result set has no column " + std::string{name}};
     return *found;
+}
+
+void ResultSet::reserve(std::size_t rows) {
+    constexpr std::size_t usual_text_per_row = 64;
+    for (std::vector<Cell>& cells : cells_)
+        reserve_large(cells, rows);
+    reserve_large(texts_, rows * usual_text_per_row);
 }
 
 void ResultSet::keep(const std::vector<std::size_t>& rows) {

@@ -65,6 +65,8 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
+    /// Spares a large result set the copying as it grows. Room that is not used costs only address space.
+    void reserve(std::size_t rows);
     /// Appends a row of nulls.
     RowWriter add();
     RowWriter edit(std::size_t row);

@@ -23,14 +23,16 @@ Balances last_of(const Rows& rows, MoneyColumn amount, const std::function<bool(
 
 Balances of_trial_balance(Books& books, Period period, YearStart year_start) {
     const TrialBalance rows = trial_balance(books, {period, year_start});
-    Balances balances = last_of(rows, rows.cf_balance);
-    const Chart chart{books};
-    std::erase_if(balances, [&](const auto& account) { return !chart.find(account.first); });
+    Balances listed = last_of(rows, rows.cf_balance);
+    Balances balances;
+    for (const Account& account : Chart{books})
+        balances[account.acc_no] = listed[account.acc_no]; // an account that is not listed stands at zero
     return balances;
 }
 
 Balances of_ledger(Books& books, Period period, YearStart year_start, LedgerType type) {
-    const GeneralLedger rows = general_ledger(books, {{}, period, year_start, type, true, true, true}).value();
+    const GeneralLedger rows =
+        general_ledger(books, {{}, period, year_start, type, true, true, true}).value();
     return last_of(rows, rows.balance);
 }
 
@@ -53,8 +55,9 @@ TEST_P(ClosingBalances, AgreeEverywhere) {
 
     const Balances expected = of_trial_balance(books, period, {});
     const MonthlyStatement month = monthly_statement(books, {{}, period}).value();
-    EXPECT_EQ(last_of(month, month.balance, [&](std::size_t row) { return !month.is_null(row, month.bf_ttl); }),
-              expected);
+    EXPECT_EQ(
+        last_of(month, month.balance, [&](std::size_t row) { return !month.is_null(row, month.bf_ttl); }),
+        expected);
 
     const AccountBalances enquiry = account_balances(books, root, period.end);
     ASSERT_EQ(enquiry.size(), expected.size());

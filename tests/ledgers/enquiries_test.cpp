@@ -51,7 +51,8 @@ TEST(CutDate, LiesInTheAccountingPeriodAndIsAskedInTheCompanysFormat) {
     EXPECT_FALSE(check_cut_date(february.end, february));
     EXPECT_THAT(check_cut_date({2024, 1, 31}, february).value().english, testing::HasSubstr("start date"));
     EXPECT_THAT(check_cut_date({2024, 3, 1}, february).value().english, testing::HasSubstr("end date"));
-    EXPECT_EQ(cut_date_prompt({Language::english, DateFormat::usa}), "System as at date[Format: mm-dd-yyyy]:");
+    EXPECT_EQ(cut_date_prompt({Language::english, DateFormat::usa}),
+              "System as at date[Format: mm-dd-yyyy]:");
     EXPECT_EQ(cut_date_prompt({Language::simplified, DateFormat::ansi}), "查询截数日期[格式: 年-月-日]:");
 }
 
@@ -65,7 +66,8 @@ TEST_F(Enquiries, MovementsLeadToTheStoredLineAndItsVoucher) {
     EXPECT_EQ(rows.first_line_of({"JV", 1}), std::nullopt);
 
     const VoucherDetail voucher = voucher_detail(books, {"JV", 2}, february.end);
-    EXPECT_THAT(rows_of(voucher, {"acc_name", "tr_desc"}), ElementsAre("Suspense|In", "Suspense|Out", "Debtor|Fee"));
+    EXPECT_THAT(rows_of(voucher, {"acc_name", "tr_desc"}),
+                ElementsAre("Suspense|In", "Suspense|Out", "Debtor|Fee"));
     EXPECT_EQ(voucher.match_record(rows.line(5)), 2);
     EXPECT_TRUE(voucher_detail(books, {"SV", 11}, february.end).empty());
     EXPECT_TRUE(has_any_movement(books, "3000"));
@@ -90,13 +92,15 @@ TEST_F(Enquiries, DocumentsEndWithThePeriodButTheirLinesDoNot) {
 
 TEST_F(Enquiries, SearchNamesEachAccountOnceAndOrdersReferencesAsText) {
     change_line(books, 17, [](Gl& gl, Record& line) { line.set(gl.debit, 1'000'000'000_money); });
-    const SearchResults rows = search_transactions(books, {.accounts = {"1200", ""}, .dates = {february.start, {}}});
+    const SearchResults rows =
+        search_transactions(books, {.accounts = {"1200", ""}, .dates = {february.start, {}}});
     EXPECT_THAT(rows_of(rows, {"acc_no", "acc_name", "refer_no", "tr_desc", "debit"}),
-                ElementsAre("1200|Debtor|SV-10|Sale 10 [C]|        200.00", "~|~|SV-9|Sale 9 [C]|          5.00",
-                            "~|~|RV-1|Paid [A]|", "~|~|JV-2|Fee|          3.00",
-                            "~|~|SV-11|Sale 11 [C]| 1000000000.00", "1900|Suspense|JV-2|In|          7.00",
-                            "~|~|JV-2|Out|", "4000|Sales|SV-10|Sale 10 [C]|", "~|~|SV-9|Sale 9 [C]|",
-                            "~|~|SV-11|Sale 11 [C]|", "GONE|~|JV-2|Lost|"));
+                ElementsAre("1200|Debtor|SV-10|Sale 10 [C]|        200.00",
+                            "~|~|SV-9|Sale 9 [C]|          5.00", "~|~|RV-1|Paid [A]|",
+                            "~|~|JV-2|Fee|          3.00", "~|~|SV-11|Sale 11 [C]| 1000000000.00",
+                            "1900|Suspense|JV-2|In|          7.00", "~|~|JV-2|Out|",
+                            "4000|Sales|SV-10|Sale 10 [C]|", "~|~|SV-9|Sale 9 [C]|", "~|~|SV-11|Sale 11 [C]|",
+                            "GONE|~|JV-2|Lost|"));
     EXPECT_EQ(rows.get(9, rows.credit), "      9,000.00");
     EXPECT_EQ(rows.line(9), (ListedLine{{"SV", 11}, "4000", "Sale 11", "C", {}, 9000_money}));
 }
@@ -122,13 +126,19 @@ TEST_F(Enquiries, SearchMeetsEveryCondition) {
 
 TEST(TextSearch, IsLiteralAndGoesByCharacter) {
     const std::tuple<CodePage, QString, QString, bool> cases[] = {
-        {CodePage::western(), "o'brien", "Mr O'BRIEN", true}, {CodePage::western(), "50%", "50% off", true},
-        {CodePage::western(), "50%", "500 off", false},       {CodePage::western(), "]", "a]", true},
-        {CodePage::western(), "CAFÉ", "a café", true},        {CodePage::western(), "aab", "aaab", true},
-        {CodePage::big5(), "A", "你", false},                 {CodePage::big5(), "a", "你a", true},
-        {CodePage::big5(), "你", "給你的", true},             {CodePage::big5(), "\\", "許", false}};
+        {CodePage::western(), "o'brien", "Mr O'BRIEN", true},
+        {CodePage::western(), "50%", "50% off", true},
+        {CodePage::western(), "50%", "500 off", false},
+        {CodePage::western(), "]", "a]", true},
+        {CodePage::western(), "CAFÉ", "a café", true},
+        {CodePage::western(), "aab", "aaab", true},
+        {CodePage::big5(), "A", "你", false},
+        {CodePage::big5(), "a", "你a", true},
+        {CodePage::big5(), "你", "給你的", true},
+        {CodePage::big5(), "\\", "許", false}};
     for (const auto& [code_page, wanted, text, is_found] : cases)
-        EXPECT_EQ(TextSearch(code_page.encode(wanted), code_page).is_found_in(code_page.encode(text)), is_found)
+        EXPECT_EQ(TextSearch(code_page.encode(wanted), code_page).is_found_in(code_page.encode(text)),
+                  is_found)
             << wanted.toStdString() << " in " << text.toStdString();
 }
 
@@ -141,8 +151,11 @@ TEST(SearchFilter, IsCheckedAndDescribed) {
 
     using testing::Pair;
     EXPECT_THAT(
-        describe_search({{"", "1200"}, {{}, february.end}, " rent ", AmountCondition{{Comparison::above, 1000.5_money}}}, {}),
-        ElementsAre(Pair("rep_acc_con", "A/C No.:  ~ 1200"), Pair("rep_date_con", "Date:   /  /     ~ 29/02/2024"),
+        describe_search(
+            {{"", "1200"}, {{}, february.end}, " rent ", AmountCondition{{Comparison::above, 1000.5_money}}},
+            {}),
+        ElementsAre(Pair("rep_acc_con", "A/C No.:  ~ 1200"),
+                    Pair("rep_date_con", "Date:   /  /     ~ 29/02/2024"),
                     Pair("rep_desc_con", "Particular [DocNo]: Include rent"),
                     Pair("rep_drcr_con", "Dr/Cr Condition:  {Debit} > 1000.50 AND {Credit} = 0.00")));
 }

@@ -19,7 +19,8 @@ public:
     explicit Headers(Tran& tran) {
         tran.scan([&](const Row& row) {
             const Header header{std::string{row[tran.post]}, std::string{row[tran.owed]}};
-            by_code_[std::string{row[tran.j_code]}].push_back({row[tran.j_no], &*distinct_.insert(header).first});
+            by_code_[std::string{row[tran.j_code]}].push_back(
+                {row[tran.j_no], &*distinct_.insert(header).first});
         });
         for (auto& [j_code, numbers] : by_code_)
             if (!std::ranges::is_sorted(numbers, {}, &Numbered::j_no))

@@ -100,6 +100,18 @@ TEST(Pages, RowKindsAreChosenByConditionsAndRulesStayWithTheirTotal) {
     }
 }
 
+TEST(Pages, TwoSingleRulesInARowAreDrawnAsOne) {
+    const auto total_after = [](int rules) {
+        SampleRows rows;
+        for (int i = 0; i < rules; ++i)
+            rows.add().set(rows.j_no, 1);
+        rows.add().set(rows.tr_desc, "total");
+        return box_of({sample_report("statement", rows), test_context()}, "total").top();
+    };
+    EXPECT_GT(total_after(1), total_after(0));
+    EXPECT_EQ(total_after(2), total_after(1));
+}
+
 TEST(Pages, GroupsWithPagesOfTheirOwnAreNumberedAndSignedApart) {
     SampleRows rows;
     for (int line = 0; line < 19; ++line)

@@ -11,6 +11,8 @@ namespace tavo {
 struct Span {
     qreal left = 0;
     qreal right = 1;
+
+    bool operator==(const Span&) const = default;
 };
 
 struct Cell {

@@ -16,6 +16,11 @@ bool same_key(const ResultSet& rows, const std::vector<ColumnIndex>& by, std::si
     });
 }
 
+/// A single rule straight above another rule would make that look double, or triple.
+bool gives_way(const Line& upper, const Line& lower) {
+    return upper.only_rule && lower.only_rule && upper.over == Rule::single && upper.ruled == lower.ruled;
+}
+
 /// A total speaks of its group's last row.
 Scope at_last_row(std::size_t first, std::size_t end) {
     return {end > first ? end - 1 : first, first, end};
@@ -45,6 +50,8 @@ Pagination::Kinds Pagination::add_kinds(const Band& band, Role role, std::size_t
 }
 
 void Pagination::add_item(std::size_t kind, std::size_t row) {
+    if (!items_.empty() && gives_way(*kinds_[items_.back().kind].line, *kinds_[kind].line))
+        items_.pop_back();
     items_.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint16_t>(kind),
                       static_cast<std::uint16_t>(printer_.height(kinds_[kind].gauge, row))});
 }

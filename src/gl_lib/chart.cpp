@@ -1,7 +1,5 @@
 #include "gl_lib/chart.h"
 
-#include <bit>
-
 namespace tavo {
 
 Account Account::of(const ChtAcc& chart, const Row& row) {
@@ -22,12 +20,13 @@ Chart::Chart(Books& books) {
     std::ranges::stable_sort(accounts_, {}, &Account::acc_no);
     accounts_.erase(std::ranges::unique(accounts_, {}, &Account::acc_no).begin(), accounts_.end());
 
-    slots_.resize(std::bit_ceil(4 * accounts_.size() + 1));
-    for (std::size_t position = 0; position < accounts_.size(); ++position) {
-        std::size_t slot = first_slot(accounts_[position].acc_no);
-        while (slots_[slot] != 0)
-            slot = (slot + 1) & (slots_.size() - 1);
-        slots_[slot] = position + 1;
+    slots_.resize(std::bit_ceil(2 * accounts_.size() + 2));
+    for (std::uint32_t position = 0; position < accounts_.size(); ++position) {
+        const std::string& acc_no = accounts_[position].acc_no;
+        std::size_t at = first_slot(digest_of(acc_no));
+        while (slots_[at].position != Slot::unused)
+            at = next_slot(at);
+        slots_[at] = {digest_of(acc_no), static_cast<std::uint32_t>(acc_no.size()), position};
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "gl_lib/books.h"
 
+#include <bit>
+
 namespace tavo {
 
 struct Account {
@@ -32,26 +34,41 @@ public:
 
     /// `acc_no` has no trailing blanks. Null when there is no such account.
     const Account* find(std::string_view acc_no) const {
-        for (std::size_t slot = first_slot(acc_no); slots_[slot] != 0;
-             slot = (slot + 1) & (slots_.size() - 1))
-            if (const Account& account = accounts_[slots_[slot] - 1]; account.acc_no == acc_no)
-                return &account;
+        const std::uint64_t digest = digest_of(acc_no);
+        for (std::size_t at = first_slot(digest); slots_[at].position != Slot::unused; at = next_slot(at))
+            if (const Slot& slot = slots_[at];
+                slot.digest == digest && slot.length == acc_no.size() &&
+                (acc_no.size() <= sizeof digest || accounts_[slot.position].acc_no == acc_no))
+                return &accounts_[slot.position];
         return nullptr;
     }
     /// Of one of this chart's own accounts.
     std::size_t position_of(const Account& account) const { return &account - accounts_.data(); }
 
 private:
-    std::size_t first_slot(std::string_view acc_no) const {
-        std::uint64_t hash = 0;
+    struct Slot {
+        static constexpr std::uint32_t unused = -1;
+
+        std::uint64_t digest = 0;
+        std::uint32_t length = 0;
+        std::uint32_t position = unused;
+    };
+
+    /// A number of up to eight bytes is its own digest, which spares `find` a look at the account.
+    static std::uint64_t digest_of(std::string_view acc_no) {
+        std::uint64_t digest = 0;
         for (const char byte : acc_no)
-            hash = hash * 131 + static_cast<unsigned char>(byte);
-        return (hash * 0x9E3779B97F4A7C15 >> 32) & (slots_.size() - 1);
+            digest = std::rotl(digest, 8) + static_cast<unsigned char>(byte);
+        return digest;
     }
+    std::size_t first_slot(std::uint64_t digest) const {
+        return digest * 0x9E3779B97F4A7C15 >> (64 - std::countr_zero(slots_.size()));
+    }
+    std::size_t next_slot(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
 
     std::vector<Account> accounts_;
-    /// An open hash table of positions plus one; its size is a power of two.
-    std::vector<std::uint32_t> slots_;
+    /// An open hash table; its size is a power of two.
+    std::vector<Slot> slots_;
 };
 
 } // namespace tavo

@@ -42,8 +42,9 @@ Switches read_switches(RootTables& root) {
     };
     const auto override_addend = [&](std::string_view name, int& addend) {
         const Row* row = first(name, "N");
-        if (const auto value = row ? parse_units((*row)[table.var_value], 0) : std::nullopt;
-            value >= 0 && value <= 100)
+        if (!row || is_blank((*row)[table.var_value]))
+            return;
+        if (const auto value = parse_units((*row)[table.var_value], 0); value >= 0 && value <= 100)
             addend = static_cast<int>(*value);
     };
 

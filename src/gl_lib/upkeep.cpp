@@ -72,11 +72,10 @@ void del_temporary_file(const Path& folder, Date today) {
         const std::string name = file.filename();
         if (!name.starts_with('_') || Date{QFileInfo{to_qstring(file)}.lastModified().date()} >= today)
             continue;
-        if (is_scratch_name(name) && !UndoJournal::owns(name))
+        const std::string kind = upper_ascii(file.extension().string());
+        const bool is_work_table = kind == ".DBF" || kind == ".TAG" || kind == ".CDX" || kind == ".FPT";
+        if (is_work_table || (is_scratch_name(name) && !UndoJournal::owns(name)))
             remove_file(file);
-        for (const char* kind : {".DBF", ".TAG", ".CDX", ".FPT"})
-            for (const Path& part : spellings_of(folder, file.stem().string() + kind))
-                remove_file(part);
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 /// Tables are mostly blanks: higher levels take several times as long and save little.
 constexpr int compression_level = 1;
 constexpr std::size_t longest_file_name = 255;
+constexpr std::size_t longest_path = 4096;
 
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -43,15 +44,37 @@ Entry entry_at(zip_t* zip, zip_uint64_t index) {
     return entry;
 }
 
+/// No checksum covers a name, but each stands twice: in the directory, and in the header before its data.
+bool names_are_sound(zip_t* zip, const File& archive) {
+    constexpr std::string_view signature = "PK\3\4";
+    constexpr std::size_t header_size = 30;
+    constexpr std::size_t name_length_offset = 26;
+    constexpr std::size_t step = 1 << 20;
+
+    std::set<std::string> names;
+    std::string block(step + header_size + longest_path, '\0');
+    for (std::uint64_t offset = 0; archive.read_some(offset, block) > 0; offset += step)
+        for (std::size_t at = block.find(signature); at < step; at = block.find(signature, at + 1))
+            if (const auto length = get_integer<std::uint16_t>(block, at + name_length_offset);
+                length <= longest_path)
+                names.insert(block.substr(at + header_size, length));
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index)
+        if (const char* name = zip_get_name(zip, index, ZIP_FL_ENC_RAW); !name || !names.contains(name))
+            return false;
+    return true;
+}
+
 class ArchiveReader {
 public:
     explicit ArchiveReader(const Path& archive) {
-        // Only the strict check notices a damaged name, but it also objects to a name that occurs twice.
-        int refusal = 0;
-        zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &refusal));
-        if (!zip_ && refusal == ZIP_ER_EXISTS)
+        // The library's strict check notices a damaged name, but also objects to sound archives: those with
+        // a name twice, and those that were written as a stream.
+        zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
+        if (!zip_) {
             zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY, nullptr));
-        check(zip_ && fs::file_size(archive) > 0);
+            check(zip_ && names_are_sound(zip_.get(), File{archive, File::read}));
+        }
+        check(zip_get_num_entries(zip_.get(), 0) > 0);
         for (zip_int64_t index = 0; index < zip_get_num_entries(zip_.get(), 0); ++index) {
             entries_.push_back(entry_at(zip_.get(), index));
             check(!__builtin_add_overflow(total_size_, entries_.back().size, &total_size_));

@@ -28,6 +28,8 @@ public:
 
     const Path& path() const { return path_; }
     std::uint64_t size() const;
+    /// False once the file has been removed or renamed, or another has been put in its place.
+    bool is_at_its_path() const;
 
     /// Fills `buffer` as far as the file reaches and returns how many bytes that was.
     std::size_t read_some(std::uint64_t offset, std::span<char> buffer) const;

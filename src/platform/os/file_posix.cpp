@@ -59,6 +59,13 @@ std::uint64_t File::size() const {
     return status.st_size;
 }
 
+bool File::is_at_its_path() const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(descriptor_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 std::size_t File::read_some(std::uint64_t offset, std::span<char> buffer) const {
     std::size_t done = 0;
     while (done < buffer.size()) {

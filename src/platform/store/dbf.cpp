@@ -87,7 +87,7 @@ DbfHeader DbfHeader::read(const File& file) {
     const std::string opening = file.read_at(0, block_size);
     DbfHeader header;
     header.version_ = get_integer<Version>(opening, 0);
-    header.size_ = get_integer<std::uint16_t>(opening, 8);
+    header.size_ = get_integer<std::uint16_t>(opening, header_size_offset);
     header.code_page_mark_ = get_integer<std::uint8_t>(opening, 29);
     if (header.version_ != plain && header.version_ != with_nulls)
         damaged(file, "unknown version");
@@ -107,7 +107,7 @@ DbfHeader DbfHeader::read(const File& file) {
         }
         header.row_size_ += field.width;
     }
-    if (header.fields_.empty() || header.row_size_ != get_integer<std::uint16_t>(opening, 10))
+    if (header.fields_.empty() || header.row_size_ != get_integer<std::uint16_t>(opening, row_size_offset))
         damaged(file, "the fields do not fill a row");
     if (std::count_if(header.fields_.begin(), header.fields_.end(), std::mem_fn(&Field::nullable)) >
         8 * header.null_flags_.width)
@@ -173,8 +173,8 @@ RowNumber DbfHeader::read_row_count(const File& file) const {
     // Another program that takes no lock may be halfway through an append: give it a moment to finish.
     for (int attempt = 0; attempt < 25; ++attempt) {
         const std::string opening = file.read_at(0, block_size);
-        if (get_integer<std::uint16_t>(opening, 8) != size_ ||
-            get_integer<std::uint16_t>(opening, 10) != row_size_)
+        if (get_integer<std::uint16_t>(opening, header_size_offset) != size_ ||
+            get_integer<std::uint16_t>(opening, row_size_offset) != row_size_)
             damaged(file, "its structure was changed while it was open");
         const auto count = get_integer<RowNumber>(opening, row_count_offset);
         const std::uint64_t end = size_ + std::uint64_t{count} * row_size_;

@@ -25,6 +25,8 @@ class DbfHeader {
 public:
     enum Version : std::uint8_t { plain = 0x03, with_nulls = 0x30 };
     static constexpr std::uint64_t row_count_offset = 4;
+    static constexpr std::uint64_t header_size_offset = 8;
+    static constexpr std::uint64_t row_size_offset = 10;
 
     /// A new header. Field names have at most ten characters.
     DbfHeader(std::vector<Field> fields, Version version, std::uint8_t code_page_mark = 0);

@@ -28,7 +28,11 @@ void wait_for(File& lock_file, ByteRange range, Sharing sharing) {
 } // namespace
 
 Folder::Folder(const Path& path)
-    : path_(with_separator(path)), lock_file_(path_ / lock_file_name, File::update_or_create) {}
+    : path_(with_separator(path)), lock_file_(path_ / lock_file_name, File::update_or_create) {
+    // A writer that died may have set files aside, which `has_table` must not take for missing.
+    if (UndoJournal::is_live(path_))
+        const Reading recovering{*this};
+}
 
 Folder::~Folder() = default;
 

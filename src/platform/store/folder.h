@@ -51,6 +51,8 @@ private:
     std::map<std::string, int> exclusive_uses_;
     int depth_ = 0;
     std::uint64_t pass_ = 0;
+    /// Whether the files that dead writers had staged have been removed since this set was made.
+    bool swept_ = false;
 };
 
 /// Holds the folder still, so that a query over several tables never sees half a transaction. Each read

@@ -147,11 +147,17 @@ void Index::rebuild(OpenTag& tag) {
 
 void Index::rebuild_all() {
     std::vector<StoredTag> built;
-    for (OpenTag& tag : tags_) {
+    forget();
+    for (const OpenTag& tag : tags_)
         built.push_back(build(tag));
+    file_.save(built);
+}
+
+void Index::forget() {
+    for (OpenTag& tag : tags_) {
+        tag.stored = {};
         tag.checked_in_pass = 0;
     }
-    file_.save(built);
 }
 
 void Index::catch_up(OpenTag& tag) {

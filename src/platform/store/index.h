@@ -20,6 +20,8 @@ public:
     /// At most `limit` live rows whose key begins with `key`.
     std::vector<Record> hits(std::string_view tag, const Key& key, Direction direction, std::size_t limit);
     void rebuild_all();
+    /// Drops what is held in memory, so that each tag is checked against the rows again.
+    void forget();
 
     /// Adds to `tags` those whose key differs between the two states of a row.
     void note_changed_keys(const Row& before, const Row& after, std::vector<std::string>& tags) const;

@@ -121,7 +121,7 @@ void IndexFile::mark_stale(const std::vector<std::string>& tags) const {
         return;
     bool marked = false;
     for (const std::string& tag : tags) {
-        if (const std::optional<Entry> entry = find_entry(*file, tag)) {
+        while (const std::optional<Entry> entry = find_entry(*file, tag)) {
             file->write_at(entry->position, std::string(entry_size, '\0'));
             marked = true;
         }

@@ -134,8 +134,23 @@ void take_back_rows(File& file, const UndoJournal::TableChange& change) {
     file.write_at(end_of(count), {&end_of_file_mark, 1});
 }
 
+/// False when somebody has put another table there since the crash, as far as its header can tell.
+bool is_same_table(const File& file, const UndoJournal::TableChange& change) {
+    std::string opening(12, '\0');
+    file.read_some(0, opening);
+    return get_integer<RowNumber>(opening, DbfHeader::row_count_offset) >= change.old_row_count &&
+           get_integer<std::uint16_t>(opening, DbfHeader::header_size_offset) == change.first_row_offset &&
+           get_integer<std::uint16_t>(opening, DbfHeader::row_size_offset) == change.row_size;
+}
+
 void undo(const Path& folder, const UndoJournal::TableChange& change) {
-    File file{folder / change.file, File::update};
+    // A journal that could never be rolled back would keep everybody out, also from restoring a backup.
+    const std::optional<Path> path = find_file(folder, change.file);
+    if (!path)
+        return;
+    File file{*path, File::update};
+    if (!is_same_table(file, change))
+        return;
     for (const UndoJournal::OldBytes& old : change.overwritten)
         file.write_at(old.offset, old.bytes);
     if (!change.appended.empty())

@@ -4,6 +4,7 @@
 #include "platform/store/dbf.h"
 #include "platform/text/bytes.h"
 #include "platform/text/date.h"
+#include "platform/text/eight_bytes.h"
 #include "platform/text/money.h"
 
 namespace tavo {
@@ -30,8 +31,11 @@ public:
     std::string_view raw(FieldPlace field) const { return {bytes_ + field.offset, field.width}; }
 
     /// Without trailing blanks.
-    std::string_view operator[](TextField field) const {
-        return is_null(field) ? "" : trim_right(raw(field));
+    [[gnu::always_inline]] std::string_view operator[](TextField field) const {
+        std::string_view text = is_null(field) ? "" : raw(field);
+        while (text.size() >= 2 * EightBytes::size && text.ends_with("        "))
+            text.remove_suffix(EightBytes::size);
+        return trim_right(text);
     }
     std::int64_t operator[](IntegerField field) const { return units(field, 0); }
     Money operator[](MoneyField field) const { return Money::from_cents(units(field, 2)); }
@@ -83,38 +87,41 @@ private:
 
 // Every report reads these for every line, so the usual forms are recognised inline.
 
-inline std::int64_t Row::units(FieldPlace field, int decimals) const {
+[[gnu::always_inline]] inline std::int64_t Row::units(FieldPlace field, int decimals) const {
     const char* at = bytes_ + field.offset;
     const char* const end = at + field.width;
     const char* const point = decimals == 0 ? end : end - decimals - 1;
-    if (field.decimals != decimals || field.width > 18 || is_null(field) || (point != end && *point != '.'))
+    if (field.decimals != decimals || field.width > 15 || is_null(field) || (point != end && *point != '.'))
         return unusual_units(field, decimals);
-    while (point - at >= 4 && std::string_view{at, 4} == "    ")
-        at += 4;
+
+    std::int64_t value = 0;
+    if (point - at >= EightBytes::size) {
+        const char* const last_eight = point - EightBytes::size;
+        const EightBytes whole{last_eight};
+        if (!whole.is_right_aligned_number() || !EightBytes{at}.begins_with_blanks(last_eight - at))
+            return unusual_units(field, decimals);
+        value = whole.number();
+        at = point;
+    }
     while (at < point && *at == ' ')
         ++at;
-    std::int64_t value = 0;
-    for (; at < end; ++at) {
-        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-        if (digit <= 9)
-            value = value * 10 + digit;
-        else if (at != point)
-            return unusual_units(field, decimals);
-    }
-    return value;
+    bool all_digits = true;
+    const auto take = [&](char character) {
+        const unsigned digit = static_cast<unsigned char>(character - '0');
+        all_digits &= digit <= 9;
+        value = value * 10 + (digit & 0xF);
+    };
+    for (; at < point; ++at)
+        take(*at);
+    for (int place = 1; place <= decimals; ++place)
+        take(point[place]);
+    return all_digits ? value : unusual_units(field, decimals);
 }
 
-inline Date Row::operator[](DateField field) const {
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes_ + field.offset);
-    bool all_digits = true;
-    const auto two_digits = [&](int from) {
-        const unsigned tens = at[from] - unsigned{'0'};
-        const unsigned ones = at[from + 1] - unsigned{'0'};
-        all_digits &= tens <= 9 && ones <= 9;
-        return static_cast<int>((tens * 10 + ones) & 0xFF);
-    };
-    const Date date{two_digits(0) * 100 + two_digits(2), two_digits(4), two_digits(6)};
-    return all_digits && !date.empty() && !is_null(field) ? date : unusual_date(field);
+[[gnu::always_inline]] inline Date Row::operator[](DateField field) const {
+    const EightBytes digits{bytes_ + field.offset};
+    const Date date{digits.pair(0) * 100 + digits.pair(1), digits.pair(2), digits.pair(3)};
+    return digits.is_all_digits() && !date.empty() && !is_null(field) ? date : unusual_date(field);
 }
 
 } // namespace tavo

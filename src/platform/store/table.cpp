@@ -25,8 +25,20 @@ FieldPlace Table::bind(std::string_view field, FieldType type) const {
     return header_.place(*found);
 }
 
+/// Some programs append by writing a new file in the place of the old one. Whatever we wrote to the old one
+/// from then on would be lost.
+void Table::reopen() {
+    File file{system_file(folder_.path(), table_file_name(name_)), File::update};
+    if (DbfHeader::read(file).fields() != header_.fields())
+        throw Error{ErrorNumber::damaged_file, "The table's structure was changed while it was open", path()};
+    file_ = std::move(file);
+    index_.forget();
+}
+
 RowNumber Table::stored_row_count() {
     if (counted_in_pass_ != folder_.pass()) {
+        if (!file_.is_at_its_path())
+            reopen();
         stored_rows_ = header_.read_row_count(file_);
         counted_in_pass_ = folder_.pass();
     }

@@ -97,6 +97,7 @@ private:
 
     // These need a Reading. "Stored" is what the file holds, without the running transaction's changes.
     RowNumber stored_row_count();
+    void reopen();
     void read_stored(RowNumber first, std::span<char> rows) const;
     void read_current(RowNumber first, std::span<char> rows);
 

@@ -42,8 +42,10 @@ void Transaction::end() noexcept {
         return;
     for (Table* table : tables_)
         table->changes_ = {};
-    if (!files_.empty() && !UndoJournal::is_live(folder_.path()))
+    if ((!files_.empty() || !folder_.swept_) && !UndoJournal::is_live(folder_.path())) {
         UndoJournal::sweep(folder_.path());
+        folder_.swept_ = true;
+    }
     // A Reading that is still open must not go on with what it knew before the commit.
     ++folder_.pass_;
     folder_.leave();

@@ -35,7 +35,8 @@ public:
     void copy_file(std::string_view name, const Path& source);
     void remove_file(std::string_view name);
 
-    /// Ends the transaction and frees the commit lock. When it throws, the folder is as it was.
+    /// Ends the transaction and frees the commit lock. When it throws, the folder is as it was, unless the
+    /// disk failed for good at the very last step: then all of the transaction may have happened.
     void commit();
 
 private:

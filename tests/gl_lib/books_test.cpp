@@ -1,0 +1,51 @@
+#include "gl_lib/books.h"
+#include "support/test_books.h"
+
+namespace tavo {
+
+TEST(TableAccess, ATableIsFreeWhenItExistsAndNobodyElseHasItOpen) {
+    TestBooks books;
+    OpenSysDBF(books);
+    EXPECT_TRUE(lan_excl(books, "tran"));
+    EXPECT_FALSE(lan_excl(books, "AccType"));
+
+    Books other{books.path()};
+    EXPECT_FALSE(lan_excl(other, "VHTRAN"));
+    CloseSysDBF(books);
+    for (const std::string& table : gatable)
+        EXPECT_TRUE(lan_excl(other, table)) << table;
+}
+
+TEST(TableAccess, LookUpsMatchTheWholeKeyAndTestOnlyTheEndOfARange) {
+    TestBooks books;
+    add_accounts(books, {{"0999", "Petty cash"}, {"1010", "bank"}, {"10100", "Savings"}});
+    add_vouchers(books, {{{"JV", 1}, {2024, 1, 1}, {{"1010", 1_money, "", "INV-7"}}}});
+    ChtAcc& chart = books.chtacc();
+    EXPECT_EQ(get_name(chart, "acc_no", chart.acc_name, "1010  "), "bank");
+    EXPECT_EQ(get_name(chart, "acc_no", chart.acc_name, "101"), "");
+    EXPECT_EQ(get_name(chart, "acc_name", chart.acc_no, "BANK"), "1010");
+
+    EXPECT_TRUE(CheckAccount(books, "1010"));
+    EXPECT_FALSE(CheckAccount(books, "1000"));
+    EXPECT_TRUE(CheckAccount(books, "1000", "1010"));
+    EXPECT_FALSE(CheckAccount(books, "1000", "0999"));
+    EXPECT_FALSE(CheckAccount(books, "1010", "2000"));
+    EXPECT_TRUE(CheckDocument(books, "A", "INV-7"));
+    EXPECT_FALSE(CheckDocument(books, "INV"));
+}
+
+TEST(Chart, FindsShortAndLongNumbersExactly) {
+    TestBooks books{widest};
+    EXPECT_FALSE(Chart{books}.find(""));
+    // The last two have one digest.
+    const std::vector<Account> accounts{
+        {"1"}, {"12345678"}, {"1234567890ABCDEFGHIJ"}, {"100000002"}, {"200000001"}};
+    add_accounts(books, accounts);
+    const Chart chart{books};
+    for (const Account& account : accounts)
+        EXPECT_EQ(chart.find(account.acc_no)->acc_no, account.acc_no);
+    for (const char* missing : {"", "1234567", "300000000"})
+        EXPECT_FALSE(chart.find(missing)) << missing;
+}
+
+} // namespace tavo

@@ -157,15 +157,6 @@ TEST_F(Ledgers, JournalListingJoinsHeadersAndTheChart) {
                             "2|1900|Suspense|In|7.00|0|SU"));
 }
 
-TEST(JournalHeading, NamesTheRange) {
-    const auto heading = [](auto range) { return rep_tran_con({.range = range}, {}); };
-    EXPECT_EQ(heading(february), "Tran Date:  01/02/2024-29/02/2024");
-    EXPECT_EQ(heading(NumberRange{}), "Tran No.:  Check all");
-    EXPECT_EQ(heading(NumberRange{0, 9}), "Tran No.: <= 9");
-    EXPECT_EQ(heading(NumberRange{5, 0}), "Tran No.: >= 5");
-    EXPECT_EQ(heading(NumberRange{5, 9}), "Tran No.: 5 ~ 9");
-}
-
 TEST_F(Ledgers, DocumentSummaryTotalsOnlyDocumentsOnSeveralAccounts) {
     const std::vector<std::string> columns{"docno",  "doc_total", "acc_name", "open_bal", "debit",
                                            "credit", "balance",   "crdr_str", "line_type"};

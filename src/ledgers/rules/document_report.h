@@ -14,6 +14,9 @@ struct DocumentCriteria {
     Period period;
     /// Keeps the documents that net to zero.
     bool zero_amount = true;
+    bool detail = false;
+    /// Each document on a page of its own.
+    bool new_page = false;
 };
 
 namespace document_caption {

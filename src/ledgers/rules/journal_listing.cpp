@@ -1,6 +1,5 @@
 #include "ledgers/rules/journal_listing.h"
 
-#include "gl_lib/catalogue.h"
 #include "ledgers/rules/ledger_lines.h"
 
 namespace tavo {
@@ -112,20 +111,6 @@ std::vector<std::int64_t> listed_voucher_numbers(Books& books, std::string_view 
     std::ranges::sort(numbers);
     numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
     return numbers;
-}
-
-QString rep_tran_con(const JournalCriteria& criteria, const Locale& locale) {
-    if (const Period* period = std::get_if<Period>(&criteria.range))
-        return locale(Text{"Tran Date:  ", "交易日期:  ", "交易日期:  "}) + locale(period->start) + "-" +
-               locale(period->end);
-
-    const auto [start, end] = std::get<NumberRange>(criteria.range);
-    if (start == 0 && end == 0)
-        return locale(Text{"Tran No.:  Check all", "交易號: 全選", "交易号: 全选"});
-    const QString bounds = start == 0 ? QString{"<= %1"}.arg(end)
-                           : end == 0 ? QString{">= %1"}.arg(start)
-                                      : QString{"%1 ~ %2"}.arg(start).arg(end);
-    return setup_language(locale.language).chr_j_no + ": " + bounds;
 }
 
 } // namespace tavo

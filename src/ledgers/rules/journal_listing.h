@@ -13,6 +13,8 @@ struct JournalCriteria {
     std::optional<std::string> j_code;
     std::variant<Period, NumberRange> range;
     JournalSorting sorting = JournalSorting::date_first;
+    /// Only for the heading.
+    std::string j_name;
 };
 
 struct JournalListing : LedgerReportRows {
@@ -42,8 +44,5 @@ JournalListing journal_listing(Books& books, const JournalCriteria& criteria, co
 /// The numbers of a journal code's vouchers, ascending, from `lowest` on.
 std::vector<std::int64_t> listed_voucher_numbers(Books& books, std::string_view j_code,
                                                  std::int64_t lowest = 0);
-
-/// The line of the heading that names the range.
-QString rep_tran_con(const JournalCriteria& criteria, const Locale& locale);
 
 } // namespace tavo

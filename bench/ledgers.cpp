@@ -3,17 +3,32 @@
 
 #include "ledgers/rules/account_balances.h"
 #include "ledgers/rules/account_movements.h"
-#include "ledgers/rules/document_report.h"
-#include "ledgers/rules/general_ledger.h"
-#include "ledgers/rules/journal_listing.h"
-#include "ledgers/rules/monthly_statement.h"
+#include "ledgers/rules/ledger_reports.h"
 #include "ledgers/rules/transaction_search.h"
+#include "platform/report/pages.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace tavo::bench {
 namespace {
 
 std::size_t ledger(Run& run) {
     return run.report(general_ledger(run.books, {.period = all_dates}, run.locale).value());
+}
+
+/// The same ledger laid out, with its first and last page painted. The figure is the count of pages.
+std::size_t preview(Run& run) {
+    Report report =
+        ledger_report({run.books, run.company.cosystitle, run.locale}, {.period = all_dates}).value();
+    report.values.merge(named_texts(setup_language(run.locale.language)));
+    const Pages pages{std::move(report),
+                      {.layout_folder = run.program_folder / "layouts", .locale = run.locale}};
+    QImage sheet{794, 1123, QImage::Format_RGB32};
+    QPainter painter{&sheet};
+    for (const int page : {0, pages.count() - 1})
+        pages.paint(painter, page, sheet.rect());
+    return pages.count();
 }
 
 std::size_t month(Run& run) {
@@ -46,7 +61,7 @@ std::size_t search(Run& run) {
 
 const Case cases[]{{"gl_ledgr", ledger},  {"gl_month", month},   {"gl_jourl", journal},
                    {"gl_doc", documents}, {"gl_lkac2", enquiry}, {"gl_vmov2", movements},
-                   {"gl_srch", search}};
+                   {"gl_srch", search},   {"preview", preview}};
 
 } // namespace
 } // namespace tavo::bench

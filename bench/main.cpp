@@ -4,8 +4,8 @@
 #include "platform/os/paths.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -103,7 +103,8 @@ void run_case(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application{argc, argv};
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // painting a page needs fonts, but no display
+    const QGuiApplication application{argc, argv};
     try {
         run_case(QCoreApplication::arguments());
         return 0;

@@ -7,6 +7,7 @@
 #include "platform/text/locale.h"
 
 #include <QPageLayout>
+#include <QRectF>
 
 class QPainter;
 

@@ -1,12 +1,9 @@
 #include "statements/rules/statement_reports.h"
 
+#include "gl_lib/captioned.h"
+
 namespace tavo {
 namespace {
-
-struct NamedText {
-    const char* name;
-    Text text;
-};
 
 constexpr NamedText common_captions[] = {
     {"rep_issue_at", {"Issue At:", "列印時間:", "列印时间:"}},
@@ -26,29 +23,9 @@ constexpr NamedText common_captions[] = {
 };
 
 /// A report with the common captions, to which a statement adds its own or words some differently.
-class Captioned {
-public:
-    Captioned(const char* layout, ResultSet rows, const Locale& locale)
-        : report_{layout, std::make_shared<ResultSet>(std::move(rows))}, locale_(locale) {
-        for (const auto& [name, text] : common_captions)
-            with(name, text);
-    }
-
-    Captioned& with(const std::string& name, const QString& value) {
-        report_.values[name] = value;
-        return *this;
-    }
-    Captioned& with(const std::string& name, const Text& caption) { return with(name, locale_(caption)); }
-    Captioned& with(const std::string& name, Date date) { return with(name, locale_(date)); }
-    Captioned& with(const std::string& name, int number) { return with(name, QString::number(number)); }
-    Captioned& with(const std::string& name, Money amount) { return with(name, grouped_text(amount)); }
-    Captioned& with(Period period) { return with("gd_st_date", period.start).with("gd_ed_date", period.end); }
-
-    operator Report() const { return report_; }
-
-private:
-    Report report_;
-    Locale locale_;
+struct StatementReport : Captioned {
+    StatementReport(const char* layout, ResultSet rows, const Locale& locale)
+        : Captioned(layout, std::move(rows), locale, common_captions) {}
 };
 
 } // namespace
@@ -69,8 +46,8 @@ Text profit_and_loss_title(int cosyspftlossname) {
 
 Report trial_balance_report(Books& books, const TrialBalanceCriteria& criteria, bool debit_and_credit,
                             const Locale& locale, const Progress& progress) {
-    return Captioned{debit_and_credit ? "gl_ptb1a" : "gl_ptb1",
-                     trial_balance(books, criteria, locale, progress), locale}
+    return StatementReport{debit_and_credit ? "gl_ptb1a" : "gl_ptb1",
+                           trial_balance(books, criteria, locale, progress), locale}
         .with("rep_title", trial_balance_title)
         .with("rep_acc_type", Text{"A/C Type", "科目類型", "科目类型"})
         .with("rep_bf_balance", Text{"Brought Forward Dr(Cr)", "期初數 - 借(貸)", "期初数 - 借(贷)"})
@@ -86,7 +63,7 @@ Report trial_balance_report(Books& books, const TrialBalanceCriteria& criteria, 
 
 Report balance_sheet_report(Books& books, const BalanceSheetCriteria& criteria, int cosysblshtname,
                             const Locale& locale, const Progress& progress) {
-    return Captioned{"gl_blsht", balance_sheet(books, criteria, locale, progress), locale}
+    return StatementReport{"gl_blsht", balance_sheet(books, criteria, locale, progress), locale}
         .with("rep_title", balance_sheet_title(cosysblshtname))
         .with("rep_asat_date", Text{"As at Date:", "截數日期:", "截数日期:"})
         .with("rep_show_zero", criteria.show_zero_balances ? zero_balances_option : Text{})
@@ -99,7 +76,7 @@ Report balance_sheet_report(Books& books, const BalanceSheetCriteria& criteria, 
 Report two_dates_report(Books& books, const TwoDatesCriteria& criteria, int cosysblshtname,
                         const Locale& locale, const Progress& progress) {
     constexpr Text two_columns{" (2 Columns)", " (兩欄)", " (两栏)"};
-    return Captioned{"gl_blsht2", balance_sheet_at_two_dates(books, criteria, locale, progress), locale}
+    return StatementReport{"gl_blsht2", balance_sheet_at_two_dates(books, criteria, locale, progress), locale}
         .with("rep_title", locale(balance_sheet_title(cosysblshtname)) + locale(two_columns))
         .with("rep_asat_date", Text{"As at Date:", "截止日期:"})
         .with("rep_group1", Text{"Group-I", "排序-I", "组别-I"})
@@ -112,7 +89,7 @@ Report two_dates_report(Books& books, const TwoDatesCriteria& criteria, int cosy
 
 Report profit_and_loss_report(Books& books, const ProfitAndLossCriteria& criteria, int cosyspftlossname,
                               const Locale& locale, const Progress& progress) {
-    return Captioned{"gl_pflos", profit_and_loss(books, criteria, locale, progress), locale}
+    return StatementReport{"gl_pflos", profit_and_loss(books, criteria, locale, progress), locale}
         .with("rep_title", profit_and_loss_title(cosyspftlossname))
         .with("n_checkgroup", criteria.summary)
         .with(criteria.period);
@@ -122,7 +99,8 @@ Report twelve_columns_report(Books& books, const TwelveColumnsCriteria& criteria
                              const Locale& locale, const Progress& progress) {
     const std::vector<Period> columns = criteria.columns();
     const int used = static_cast<int>(columns.size());
-    Captioned report{"gl_pflos_12col", profit_and_loss_in_columns(books, criteria, locale, progress), locale};
+    StatementReport report{"gl_pflos_12col", profit_and_loss_in_columns(books, criteria, locale, progress),
+                           locale};
     for (int column = 0; column < n_maxcolumn; ++column)
         report.with("rep_amt" + std::to_string(column + 1),
                     column < used ? locale(columns[column].start) + "\rTo\r" + locale(columns[column].end)
@@ -141,7 +119,7 @@ Report equity_report(Books& books, const EquityCriteria& criteria, const Locale&
                      const Progress& progress) {
     ChangesInEquity changes = changes_in_equity(books, criteria, locale, progress);
     constexpr Text in_detail{" - Check detail record", " - 顯示明細交易", " - 显示明细交易"};
-    return Captioned{criteria.detail ? "gl_equ_st_dt" : "gl_equ_stat", std::move(changes.rows), locale}
+    return StatementReport{criteria.detail ? "gl_equ_st_dt" : "gl_equ_stat", std::move(changes.rows), locale}
         .with("rep_title", locale(equity_title) + locale(criteria.detail ? in_detail : Text{}))
         .with("rep_ys_mm", Text{"Year Start: Month", "年份開始: 月", "年份开始: 月"})
         .with("rep_ys_dd", Text{"Day", "日"})

@@ -130,7 +130,8 @@ void Index::reload(OpenTag& tag) {
 }
 
 void Index::rebuild(OpenTag& tag) {
-    tag.stored = build(tag);
+    std::string columns;
+    tag.stored = build(tag, columns);
     tag.recent.clear();
     tag.rows_seen = tag.stored.order.size();
     tag.changes_seen = 0;
@@ -148,8 +149,14 @@ void Index::rebuild(OpenTag& tag) {
 void Index::rebuild_all() {
     std::vector<StoredTag> built;
     forget();
+    // Fresh memory costs about as much as the sorting, so all tags share one piece.
+    std::size_t widest = 0;
     for (const OpenTag& tag : tags_)
-        built.push_back(build(tag));
+        widest = std::max(widest, tag.keys.width());
+    std::string columns;
+    columns.reserve(widest * table_.stored_row_count());
+    for (const OpenTag& tag : tags_)
+        built.push_back(build(tag, columns));
     file_.save(built);
 }
 
@@ -167,10 +174,10 @@ void Index::catch_up(OpenTag& tag) {
         tag.recent.emplace(tag.keys.of(table_.read(touched[tag.changes_seen])), touched[tag.changes_seen]);
 }
 
-StoredTag Index::build(const OpenTag& tag) const {
+StoredTag Index::build(const OpenTag& tag, std::string& columns) const {
     const RowNumber rows = table_.stored_row_count();
     const std::size_t row_size = table_.header().row_size();
-    std::string columns(tag.keys.width() * rows, ' ');
+    columns.resize(tag.keys.width() * rows);
     std::string key(tag.keys.width(), ' ');
     std::string block;
     for (RowNumber done = 0; done < rows;) {

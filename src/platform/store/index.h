@@ -46,7 +46,8 @@ private:
     void reload(OpenTag& tag);
     void rebuild(OpenTag& tag);
     void catch_up(OpenTag& tag);
-    StoredTag build(const OpenTag& tag) const;
+    /// `columns` is room to work in.
+    StoredTag build(const OpenTag& tag, std::string& columns) const;
     std::uint32_t stamp_of(const OpenTag& tag, RowNumber rows) const;
     Entry stored_entry(const OpenTag& tag, RowNumber row) const;
 

@@ -1,0 +1,163 @@
+#include "dorvanix/desktop.h"
+
+#include "dorvanix/forms/baseform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace tavo {
+namespace {
+
+constexpr int notice_milliseconds = 4000;
+
+baseform* form_of(QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (auto* form = dynamic_cast<baseform*>(widget))
+            return form;
+    return nullptr;
+}
+
+} // namespace
+
+Desktop::Desktop(App& app) : app_(app) {
+    area_.setBackground(colour::desktop);
+    area_.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_.setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(&area_);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    wait_window_.setTextFormat(Qt::PlainText);
+    wait_window_.setMargin(10);
+    wait_window_.setFrameShape(QFrame::Box);
+    wait_window_.setPalette({colour::entry, colour::entry});
+    notice_timer_.setSingleShot(true);
+    notice_timer_.callOnTimeout([this] { clear_notice(); });
+    qApp->installEventFilter(this);
+}
+
+Desktop::~Desktop() {
+    qApp->removeEventFilter(this);
+    close_all_screens();
+}
+
+void Desktop::show_full_size() {
+    resize(app_.screen_size);
+    if (app_.screen_size == screen()->size())
+        setWindowState(Qt::WindowMaximized);
+    show();
+}
+
+void Desktop::open(std::unique_ptr<baseform> screen) {
+    if (screen->is_released())
+        return;
+    baseform& form = *screens_.emplace_back(screen.release());
+    Qt::WindowFlags flags =
+        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, form.has_close_box_);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, form.design_size_.isValid());
+    QMdiSubWindow& frame = *area_.addSubWindow(&form, flags);
+    frame.setAttribute(Qt::WA_DeleteOnClose, false);
+    frame.setWindowIcon(windowIcon());
+    frame.setFont(form.font());
+    // Only a form that shows knows the room that it needs; it is placed before it is first painted.
+    frame.show();
+
+    const QRect area = area_.viewport()->rect();
+    QRect place{{}, frame.sizeHint().expandedTo(frame.minimumSizeHint()).boundedTo(area.size())};
+    place.moveCenter(area.center());
+    frame.setGeometry(form.opens_maximised_ ? area : place);
+    area_.setActiveSubWindow(&frame);
+    form.start();
+}
+
+void Desktop::remove(baseform& screen) {
+    if (std::erase(screens_, &screen) == 0)
+        return;
+    // The screen may be in the middle of one of its own handlers, so it is deleted later.
+    QWidget* frame = screen.parentWidget();
+    frame->hide();
+    frame->deleteLater();
+    const QList<QMdiSubWindow*> frames = area_.subWindowList(QMdiArea::ActivationHistoryOrder);
+    const auto next = std::find_if(frames.rbegin(), frames.rend(), std::mem_fn(&QWidget::isVisible));
+    if (next != frames.rend())
+        area_.setActiveSubWindow(*next);
+}
+
+void Desktop::close_all_screens() {
+    while (!screens_.empty())
+        screens_.back()->release();
+    qDeleteAll(area_.subWindowList());
+}
+
+bool Desktop::is_open(const QString& window_name) const {
+    const auto is_named = [&](const baseform* form) {
+        return form->objectName().compare(window_name, Qt::CaseInsensitive) == 0;
+    };
+    return std::ranges::any_of(screens_, is_named) || std::ranges::any_of(modal_forms_, is_named);
+}
+
+baseform* Desktop::top_form() const {
+    if (!modal_forms_.empty())
+        return modal_forms_.back();
+    const QMdiSubWindow* frame = area_.currentSubWindow();
+    const auto active = std::ranges::find(screens_, frame ? frame->widget() : nullptr);
+    return active != screens_.end() ? *active : screens_.empty() ? nullptr : screens_.back();
+}
+
+QWidget* Desktop::top_window() {
+    const auto top =
+        std::find_if(modal_forms_.rbegin(), modal_forms_.rend(), std::mem_fn(&QWidget::isVisible));
+    return top != modal_forms_.rend() ? static_cast<QWidget*>(*top) : this;
+}
+
+void Desktop::activate_top_window() {
+    top_window()->activateWindow();
+    QApplication::setActiveWindow(top_window());
+}
+
+QRect Desktop::work_area() const {
+    return {area_.mapToGlobal(QPoint{}), area_.size()};
+}
+
+void Desktop::notice(const QString& text) {
+    constexpr int inset = 12;
+    wait_window_.setFont(screen_font(app_.program.sys_fonts, std::max(1.0, app_.gnwidthratio)));
+    wait_window_.setText(text);
+    wait_window_.adjustSize();
+    wait_window_.move(work_area().topRight() + QPoint{-wait_window_.width() - inset, inset});
+    wait_window_.show();
+    notice_timer_.start(notice_milliseconds);
+}
+
+void Desktop::repaint_now() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+/// Gives each form the first look at the input of its controls.
+bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool is_input = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
+    if (!is_input && type != QEvent::ShortcutOverride && type != QEvent::FocusIn)
+        return false;
+    if (is_input && receiver->isWindowType())
+        clear_notice();
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    baseform* form = form_of(widget);
+    return form && form->preview(*widget, *event);
+}
+
+void Desktop::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    app_.guard(on_close_request);
+}
+
+void WaitWindow::show(const QString& text) {
+    desktop_.notice(text);
+    desktop_.notice_timer_.stop();
+    Desktop::repaint_now();
+}
+
+} // namespace tavo

@@ -1,0 +1,84 @@
+// The main window: the modeless screens inside it, the modal ones above it, and the wait window.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tavo {
+
+struct App;
+class baseform;
+
+using Action = std::function<void()>;
+
+class Desktop : public QMainWindow {
+public:
+    explicit Desktop(App& app);
+    ~Desktop() override;
+
+    /// Maximised, also where no window manager runs.
+    void show_full_size();
+
+    /// Shows a modeless screen, which lives until it is released.
+    void open(std::unique_ptr<baseform> screen);
+    /// By window name, in any case.
+    bool is_open(const QString& window_name) const;
+    bool has_open_forms() const { return !screens_.empty() || !modal_forms_.empty(); }
+    /// Releases every modeless screen without a question.
+    void close_all_screens();
+    /// The form that gets the keys; null when none is open.
+    baseform* top_form() const;
+    /// The window above which a dialog opens.
+    QWidget* top_window();
+    /// Gives it the keyboard at once, without waiting for the window manager's answer.
+    void activate_top_window();
+    /// Where screens may lie, in the display's coordinates.
+    QRect work_area() const;
+
+    /// Shows a short text in the wait window, until the next key or click.
+    void notice(const QString& text);
+    void clear_notice() { wait_window_.hide(); }
+    QString notice_text() const { return wait_window_.isVisible() ? wait_window_.text() : QString{}; }
+
+    /// Lets the windows repaint during long work; keys and clicks wait their turn.
+    static void repaint_now();
+
+    /// The window manager asks the program to end.
+    Action on_close_request;
+
+private:
+    friend class baseform;
+    friend class WaitWindow;
+
+    void remove(baseform& screen);
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    App& app_;
+    QMdiArea area_;
+    QLabel wait_window_{this, Qt::ToolTip};
+    QTimer notice_timer_;
+    std::vector<baseform*> screens_;
+    std::vector<baseform*> modal_forms_;
+};
+
+/// Shows a text in the wait window for as long as it lives.
+class WaitWindow {
+public:
+    WaitWindow(Desktop& desktop, const QString& text) : desktop_(desktop) { show(text); }
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+    ~WaitWindow() { desktop_.clear_notice(); }
+
+    void show(const QString& text);
+
+private:
+    Desktop& desktop_;
+};
+
+} // namespace tavo

@@ -1,0 +1,129 @@
+#include "dorvanix/dialogs/prompts.h"
+
+#include "dorvanix/controls/labels.h"
+#include "platform/os/paths.h"
+
+#include <QFileDialog>
+
+namespace tavo {
+namespace {
+
+constexpr Text write_failed{"The data could not be written, and nothing has been changed.\n",
+                            "無法寫入資料，所有資料均未改動。\n", "无法写入资料，所有资料均未改动。\n"};
+
+struct Choice {
+    const char* name;
+    Text caption;
+    Qt::Key key = Qt::Key_unknown;
+};
+
+/// In the order of Answer.
+constexpr Choice choices[] = {{"cmdOK", {"OK", "確定", "确定"}},
+                              {"cmdCancel", {"Cancel", "取消"}},
+                              {"cmdAbort", {"\\<Abort", "中止(\\<A)"}, Qt::Key_A},
+                              {"cmdRetry", {"\\<Retry", "重試(\\<R)", "重试(\\<R)"}, Qt::Key_R},
+                              {"cmdIgnore", {"\\<Ignore", "忽略(\\<I)"}, Qt::Key_I},
+                              {"cmdYes", {"\\<Yes", "是(\\<Y)"}, Qt::Key_Y},
+                              {"cmdNo", {"\\<No", "否(\\<N)"}, Qt::Key_N}};
+
+std::vector<Answer> answers_of(int type) {
+    const std::vector<Answer> sets[] = {{msg_ok},
+                                        {msg_ok, msg_cancel},
+                                        {msg_abort, msg_retry, msg_ignore},
+                                        {msg_yes, msg_no, msg_cancel},
+                                        {msg_yes, msg_no},
+                                        {msg_retry, msg_cancel}};
+    return sets[type % 16];
+}
+
+const char* icon_of(int type) {
+    constexpr const char* stems[] = {"information", "stop", "question", "exclamation", "information"};
+    return stems[type % 256 / 16];
+}
+
+Path ask_path(App& app, QFileDialog& dialog, const Caption& title) {
+    dialog.setFont(screen_font(app.program.sys_fonts, std::max(1.0, app.gnwidthratio)));
+    if (const QString text = title.in(app.language).trimmed(); !text.isEmpty())
+        dialog.setWindowTitle(text.simplified());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    app.desktop.activate_top_window();
+    return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
+}
+
+QString filter_for(const QString& extension) {
+    return QString{"%1 (*.%1 *.%2)"}.arg(extension.toUpper(), extension.toLower());
+}
+
+} // namespace
+
+MessageBox::MessageBox(App& app, QString message, int type)
+    : baseform(app, "MessageBox", app.title()), text(std::move(message)), type(type) {
+    no_close_box();
+    auto* label = new clabel{this, "lblText", QString{text}.replace('\r', '\n').trimmed()};
+    label->wrap_at(560);
+
+    const std::vector<Answer> answers = answers_of(type);
+    std::vector<Item> buttons;
+    for (int position = 0; const Answer given : answers) {
+        const Choice& choice = choices[given - 1];
+        auto* button = new cbutton{this, choice.name, choice.caption, "", [this, given] { answer(given); }};
+        buttons.emplace_back(*button);
+        if (choice.key != Qt::Key_unknown)
+            for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier})
+                on_key(modifier | choice.key, button->on_click);
+        if (position++ == type / 256)
+            focus(*button);
+    }
+    on_key(Qt::Key_Escape, [this, harmless = answers.back()] { answer(harmless); });
+    body(Down{Across{Picture{icon_of(type), {36, 36}}, *label}, Buttons{buttons}});
+    label->setMinimumWidth(std::max(label->width(), px(220)));
+}
+
+void MessageBox::answer(Answer given) {
+    uretval = given;
+    release();
+}
+
+Answer message_box(App& app, const Caption& text, int type) {
+    return run_modal<MessageBox>(app, text.in(app.language), type);
+}
+
+bool try_writing(App& app, const Action& write) {
+    try {
+        write();
+        return true;
+    } catch (const Error& failure) {
+        if (failure.number == ErrorNumber::internal)
+            throw;
+        poperror(app, write_failed.in(app.language) + failure.what());
+        return false;
+    }
+}
+
+Path ask_save_file(App& app, const Caption& title, const Path& proposed, const QString& extension,
+                   Overwriting overwriting) {
+    QFileDialog dialog{app.desktop.top_window(), {}, to_qstring(proposed), filter_for(extension)};
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(extension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, overwriting == Overwriting::silently);
+    return ask_path(app, dialog, title);
+}
+
+Path ask_open_file(App& app, const Caption& title, const Path& folder, const QString& extension,
+                   const Caption& button) {
+    QFileDialog dialog{app.desktop.top_window(), {}, to_qstring(folder), filter_for(extension)};
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (const QString caption = button.in(app.language); !caption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, caption);
+    return ask_path(app, dialog, title);
+}
+
+Path ask_folder(App& app, const Caption& title, const Path& start) {
+    QFileDialog dialog{app.desktop.top_window(), {}, to_qstring(start)};
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const Path folder = ask_path(app, dialog, title);
+    return folder.empty() ? folder : with_separator(folder);
+}
+
+} // namespace tavo

@@ -1,0 +1,41 @@
+#include "dorvanix/forms/report_screen.h"
+
+#include "dorvanix/dialogs/frm_progress.h"
+
+namespace tavo {
+
+FinancialYearOption::FinancialYearOption(baseform* form, const Caption& caption)
+    : chkFYSAdate(form, "chkFYSAdate", caption), txtFYSD(form, "txtFYSD", form->app.company.cosysfysd),
+      cmdLookFYSAdate(form, "cmdLookFYSAdate", txtFYSD) {
+    for (QWidget* control : std::initializer_list<QWidget*>{&txtFYSD, &cmdLookFYSAdate}) {
+        control->setEnabled(false);
+        QObject::connect(&chkFYSAdate, &QCheckBox::toggled, control, &QWidget::setEnabled);
+    }
+}
+
+ReportScreen::ReportScreen(App& app, const char* window_name, const Caption& caption)
+    : baseform(app, window_name, caption) {
+    close_on_escape();
+}
+
+void ReportScreen::criteria(std::initializer_list<Item> frames) {
+    body(Down{Across{Picture{"report"}, Down{frames}}, Buttons{cmdOK, cmdClose}});
+}
+
+void ReportScreen::refuse(QWidget& box, const Caption& why, int icon) {
+    message_box(app, why, icon);
+    focus(box);
+}
+
+void ReportScreen::produce(const Caption& progress_text, const Builder& build) {
+    const std::optional<Destination> destination = ask_destination(app);
+    if (!destination)
+        return;
+    std::optional<Report> report = build(frmProgress{app, progress_text}.progress());
+    if (report && !report->rows->empty())
+        send_report(app, *destination, std::move(*report));
+    else
+        poperror(app, catalogue.msg_none_record);
+}
+
+} // namespace tavo

@@ -1,0 +1,67 @@
+// The frame of every criteria screen: its boxes, OK and Close, and the way from OK to the output.
+#pragma once
+
+#include "dorvanix/dialogs/prompts.h"
+#include "dorvanix/look_ups.h"
+#include "dorvanix/report_output.h"
+
+namespace tavo {
+
+/// The two boxes of a date range and their calendar buttons. They start with the accounting period.
+struct DateRange {
+    explicit DateRange(baseform* form)
+        : txtStartDate(form, "txtStartDate", form->app.company.cosyssdate),
+          txtEndDate(form, "txtEndDate", form->app.company.cosysedate) {}
+
+    Period period() const { return {txtStartDate.value(), txtEndDate.value()}; }
+    Item start() { return Across{txtStartDate, cmdLookStDate}; }
+    Item end() { return Across{txtEndDate, cmdLookEdDate}; }
+
+    txtdate txtStartDate;
+    txtdate txtEndDate;
+    cmdlookupdate cmdLookStDate{&txtStartDate.form(), "cmdLookStDate", txtStartDate};
+    cmdlookupdate cmdLookEdDate{&txtEndDate.form(), "cmdLookEdDate", txtEndDate};
+};
+
+/// The financial-year option. Its date starts with `cosysfysd`, and is enabled only while the option is
+/// ticked.
+struct FinancialYearOption {
+    FinancialYearOption(baseform* form, const Caption& caption);
+
+    /// Nothing while the option is not ticked.
+    std::optional<Date> start() const {
+        return chkFYSAdate.isChecked() ? std::optional{txtFYSD.value()} : std::nullopt;
+    }
+    Item row() { return Across{chkFYSAdate, txtFYSD, cmdLookFYSAdate}; }
+
+    cchkbox chkFYSAdate;
+    txtdate txtFYSD;
+    cmdlookupdate cmdLookFYSAdate;
+};
+
+class ReportScreen : public baseform {
+protected:
+    static constexpr Text report_range{"Report Range", "報表範圍", "报表范围"};
+
+    /// Esc closes the screen.
+    ReportScreen(App& app, const char* window_name, const Caption& caption);
+
+    /// Lays out the screen's frames beside the picture and above the buttons.
+    void criteria(std::initializer_list<Item> frames);
+
+    /// OK: the screen's checks, then `produce`.
+    virtual void run() = 0;
+
+    /// Says why the run cannot start, and puts the focus on the box at fault.
+    void refuse(QWidget& box, const Caption& why, int icon = msg_stopsign);
+
+    /// Gives nothing, or a report without rows, when there is no record to report.
+    using Builder = std::function<std::optional<Report>(const Progress&)>;
+    /// Asks for the destination, builds the report under the progress window and sends it there.
+    void produce(const Caption& progress_text, const Builder& build);
+
+    cbutton cmdOK{this, "cmdOK", catalogue.cmd_ok, "ok", [this] { run(); }};
+    cmdclose cmdClose{this, "cmdClose", catalogue.cmd_close};
+};
+
+} // namespace tavo

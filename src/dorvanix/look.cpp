@@ -1,0 +1,89 @@
+#include "dorvanix/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace tavo {
+namespace {
+
+constexpr int design_font_pixels = 13;
+
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* more) const override {
+        return hint == SH_LineEdit_PasswordCharacter ? '*'
+                                                     : QProxyStyle::styleHint(hint, option, widget, more);
+    }
+
+    /// Title bars and ticks grow with the font.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int usual = QProxyStyle::pixelMetric(metric, option, widget);
+        const int line = widget ? widget->fontMetrics().height() : 0;
+        if (metric == PM_TitleBarHeight)
+            return std::max(usual, line * 3 / 2);
+        const bool is_indicator = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                                  metric == PM_ExclusiveIndicatorWidth ||
+                                  metric == PM_ExclusiveIndicatorHeight;
+        return is_indicator ? std::max(usual, line * 9 / 10) : usual;
+    }
+};
+
+QPalette system_palette() {
+    QPalette palette{QColor{244, 247, 247}, colour::form};
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, Qt::black);
+        palette.setColor(QPalette::Disabled, role, QColor{132, 142, 142});
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colour::form);
+    // A disabled box still has something to say.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor{70, 80, 80});
+    palette.setColor(QPalette::Highlight, colour::selection);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+} // namespace
+
+void apply_look(Language language) {
+    if (!dynamic_cast<Style*>(QApplication::style()))
+        QApplication::setStyle(new Style);
+    QApplication::setPalette(system_palette());
+    QApplication::setFont(screen_font("Arial", 1));
+
+    delete qApp->findChild<QTranslator*>("toolkit");
+    auto* translator = new QTranslator{qApp};
+    translator->setObjectName("toolkit");
+    if (translator->load(Text{"qtbase_en", "qtbase_zh_TW", "qtbase_zh_CN"}.in(language),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+QFont screen_font(const QString& family, double scale) {
+    QFont font;
+    font.setFamilies({family, "Liberation Sans", "WenQuanYi Zen Hei"});
+    font.setPixelSize(static_cast<int>(design_font_pixels * scale));
+    return font;
+}
+
+QIcon picture(const QString& stem) {
+    return QIcon{":/bmps/" + stem + ".svg"};
+}
+
+double form_scale(QSize screen) {
+    if (screen.width() <= 1024 && screen.height() < 768)
+        return 1;
+    return std::min(screen.width() / 1024.0, screen.height() / 768.0);
+}
+
+double popup_scale(QSize screen) {
+    constexpr QSize known[] = {{1920, 1080}, {1680, 1050}, {1440, 900}, {1280, 800}, {1280, 1024}};
+    return std::ranges::find(known, screen) != std::end(known) ? form_scale(screen) : 1;
+}
+
+} // namespace tavo

@@ -1,0 +1,47 @@
+#include "gl_lib/code_lists.h"
+
+#include "gl_lib/chart.h"
+
+namespace tavo {
+
+ResultSet account_list(Books& books, RootTables& root, Locale locale, std::string_view first,
+                       std::string_view group3) {
+    AccType& types = root.acctype();
+    const TextField description = types.description(locale.language);
+    std::map<std::string, std::string, std::less<>> descriptions;
+    types.scan([&](const Row& type) { descriptions.emplace(type[types.acc_type], type[description]); });
+
+    ResultSet rows{locale.code_page};
+    const TextColumn acc_no = rows.text("acc_no", books.chtacc().acc_no.width);
+    const TextColumn acc_name = rows.text("acc_name", books.chtacc().acc_name.width);
+    const TextColumn actype_des = rows.text("actype_des", description.width);
+    for (const Account& account : Chart{books}) {
+        const auto type = descriptions.find(account.acc_type);
+        if (type != descriptions.end() && account.acc_no >= trim_right(first) &&
+            (is_blank(group3) || account.group3 == trim(group3)))
+            rows.add()
+                .set(acc_no, account.acc_no)
+                .set(acc_name, account.acc_name)
+                .set(actype_des, type->second);
+    }
+    return rows;
+}
+
+ResultSet document_list(Books& books, CodePage code_page, std::string_view first) {
+    Gl& gl = books.gl();
+    std::vector<std::string> numbers;
+    gl.scan([&](const Row& line) {
+        if (const std::string_view number = line[gl.docno]; !number.empty() && number >= trim_right(first))
+            numbers.emplace_back(number);
+    });
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+
+    ResultSet rows{code_page};
+    const TextColumn docno = rows.text("docno", gl.docno.width);
+    for (const std::string& number : numbers)
+        rows.add().set(docno, number);
+    return rows;
+}
+
+} // namespace tavo

@@ -1,0 +1,12 @@
+// The handler of every error that no step deals with itself.
+#pragma once
+
+#include "dorvanix/app.h"
+
+namespace tavo {
+
+/// True when the failed step is to be tried again; false when the run must end. In that case the operator
+/// has been told, and a diagnostic file written, unless they gave up on a missing table themselves.
+bool ErrLog(App& app, const std::exception& failure, bool is_retry);
+
+} // namespace tavo

@@ -1,0 +1,95 @@
+#include "core/menu_bars.h"
+
+#include "admin/screens/set_supr.h"
+#include "core/screens/gl_about.h"
+#include "dorvanix/report_output.h"
+#include "statements/screens/statement_screens.h"
+
+namespace tavo {
+namespace {
+
+const MenuBar separator;
+
+std::vector<MenuBar> transaction_bars(const Switches& switches) {
+    std::vector<MenuBar> bars{
+        {"11", "frmGlUpd"},
+        {"12", "frmGlPost"},
+        {"13", "frmGlPrn"},
+        separator,
+        {"14", "frmAccUpd"},
+        separator,
+        {"15", "Journal"},
+        {"16", "AccType"},
+        {.code = "17",
+         .bars =
+             {
+                 {"171", "Group1"},
+                 {"172", "Group2"},
+                 {"173", "Group3"},
+             }},
+    };
+    if (switches.vtemplate_menu)
+        bars.insert(bars.end(), {separator, {"18", "GL_VHSAM"}});
+    return bars;
+}
+
+std::vector<MenuBar> report_bars() {
+    return {
+        {"21", "frmGlLkAcc"},
+        separator,
+        {"22", "frmGlPtb1", gl_ptb1},
+        {"23", "frmDocument"},
+        separator,
+        {"24", "GL_BLSHT"},
+        {"25", "GL_BLSHT2"},
+        {"26", "frmProfitLoss"},
+        {"27", "GL_PFLOS_12COL"},
+        {"28", "GL_EQU_STAT"},
+        separator,
+        {"29", "GL_LEDGR"},
+        {"2A", "frmJournal"},
+        {"2B", "frmMonthly"},
+        separator,
+        {"2C", "frmGlSearch"},
+        separator,
+        {"2D", "GL_AR_STAT"},
+        {"2E", "GL_AP_STAT"},
+        separator,
+        {"2F", "GL_BANK_PRO"},
+        separator,
+        {"2G", "GL_FULLSET_PDF"},
+    };
+}
+
+std::vector<MenuBar> system_bars() {
+    return {
+        {"31", "frmCoMem"},
+        {"32", ""},
+        {"33", "frmChkData"},
+        {"34", "frmSysRight"},
+        separator,
+        {"35", "frmZip"},
+        {"36", "frmUnZip"},
+        separator,
+        {"37", "frmPassUpd"},
+        {"38", "", page_setup_dialog},
+        {"39", "frmAbout", gl_about},
+        separator,
+        {"3A", "", ViewHelp},
+    };
+}
+
+} // namespace
+
+std::vector<MenuPad> menu_pads(const Switches& switches) {
+    return {{"1", "vouch_pop", Qt::Key_T, transaction_bars(switches)},
+            {"2", "repo_pop", Qt::Key_R, report_bars()},
+            {"3", "syst_pop", Qt::Key_S, system_bars()},
+            {"4", "quit_pop", Qt::Key_X, {{"41"}}}};
+}
+
+void connect_screens(App& app) {
+    app.set_supr = std::bind_front(set_supr, std::ref(app));
+}
+
+} // namespace tavo

@@ -1,0 +1,24 @@
+// The main program. The folder that is current at its start is the program folder.
+#include "core/program.h"
+#include "platform/os/paths.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    using namespace tavo;
+    const QApplication application{argc, argv};
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        App app{canonical_folder("."), [] { return QDateTime::currentDateTime(); }, Printers{},
+                QApplication::primaryScreen()->size()};
+        // Nothing needs flushing: what has been committed is on the disk, and the rest must not get there.
+        run_program(app, std::_Exit);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        // The program folder cannot be used at all, so there is no error handler yet.
+        QMessageBox::critical(nullptr, "Tavo", failure.what());
+        return EXIT_FAILURE;
+    }
+}

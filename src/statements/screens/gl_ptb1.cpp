@@ -1,0 +1,86 @@
+// Trial balance: criteria screen.
+#include "dorvanix/forms/report_screen.h"
+#include "statements/rules/statement_reports.h"
+#include "statements/screens/statement_screens.h"
+
+namespace tavo {
+namespace {
+namespace text {
+
+constexpr Text from{"Date From:", "日期 由:"};
+constexpr Text to{"To:", "至:"};
+constexpr Text report_type{"Report Type", "報表類型", "报表类型"};
+constexpr Text posted{"Contain the (Post) transaction data", "包含[已]過帳的交易資料",
+                      "包含[已]过帐的交易资料"};
+constexpr Text unposted{"Contain the (Unpost) transaction data", "包含[未]過帳的交易資料",
+                        "包含[未]过帐的交易资料"};
+constexpr Text three_columns{"Only Print 3 column trial balance", "只列印３欄試算表結餘數",
+                             "只列印３栏试算表结余数"};
+constexpr Text financial_year{"Financial Year", "會計年度", "会计年度"};
+constexpr Text year_start{" Financial Year Date Start At :", " 會計年度開始日期:", " 会计年度开始日期:"};
+constexpr Text generating{"Generating the trial balance ...", "正在產生試算表, 請稍候...",
+                          "正在产生试算表, 请稍候..."};
+
+constexpr Text reversed{"The End date can not less than Start date !", "日期期間的終止日期不能小於起始日期 !",
+                        "日期期间的终止日期不能小於起始日期 !"};
+constexpr Text year_start_on_ok{
+    "in Trial Balance, FYSA Date should less than Start Date and \n FYSA Date should less than End Date and within one year!",
+    "在試算表, 會計年度開始日期應該要少於開始日期並且\n 會計年度開始日期還應該要少於終止日期且在一年時間以內!",
+    "在试算表, 会计年度开始日期应该要少於开始日期并且\n 会计年度开始日期还应该要少於终止日期且在一年时间以内!"};
+constexpr Text year_start_on_leaving{
+    year_start_on_ok.english,
+    "在試算表中, 會計年度開始日期應該要少於開始日期並且\n 會計年度開始日期還應該要少於終止日期且在一年時間以內!",
+    "在试算表中, 会计年度开始日期应该要少於开始日期并且\n 会计年度开始日期还应该要少於终止日期且在一年时间以内!"};
+
+} // namespace text
+
+class frmGlPtb1 : public ReportScreen {
+public:
+    explicit frmGlPtb1(App& app) : ReportScreen(app, "frmGlPtb1", trial_balance_title) {
+        for (cchkbox* fixed : {&chkPosted, &chkUnposted, &chk3Column})
+            fixed->setEnabled(false);
+        year.txtFYSD.on_leave = [this](LeftBy) { return check_year_start(text::year_start_on_leaving); };
+        criteria({
+            Frame{report_range, Across{text::from, dates.start(), text::to, dates.end()}},
+            Frame{text::report_type, chkPosted, chkUnposted, chk3Column, chkDrCrPrint},
+            Frame{text::financial_year, year.row()},
+        });
+    }
+
+private:
+    bool check_year_start(const Text& complaint) {
+        const YearStartWindow window = year_start_window(dates.period());
+        if (!year.start() || window.accepts(*year.start()))
+            return true;
+        refuse(year.txtFYSD, complaint, msg_information);
+        year.txtFYSD.set_value(window.reset);
+        return false;
+    }
+
+    void run() override {
+        const Period period = dates.period();
+        if (period.start > period.end)
+            return refuse(dates.txtStartDate, text::reversed);
+        if (!check_year_start(text::year_start_on_ok))
+            return;
+        produce(text::generating, [&](const Progress& progress) {
+            return trial_balance_report(app.books(), {period, year.start()}, chkDrCrPrint.isChecked(),
+                                        locale(), progress);
+        });
+    }
+
+    DateRange dates{this};
+    cchkbox chkPosted{this, "chkPosted", text::posted, true};
+    cchkbox chkUnposted{this, "chkUnposted", text::unposted, true};
+    cchkbox chk3Column{this, "chk3Column", text::three_columns, true};
+    cchkbox chkDrCrPrint{this, "chkDrCrPrint", debit_and_credit_option};
+    FinancialYearOption year{this, text::year_start};
+};
+
+} // namespace
+
+void gl_ptb1(App& app) {
+    open_screen<frmGlPtb1>(app);
+}
+
+} // namespace tavo

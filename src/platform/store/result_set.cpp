@@ -40,6 +40,12 @@ void ResultSet::reserve(std::size_t rows) {
     reserve_large(texts_, rows * usual_text_per_row);
 }
 
+ResultSet::RowWriter ResultSet::add_blank() {
+    for (std::size_t column = 0; column < cells_.size(); ++column)
+        put(size_, {column}, 0);
+    return add();
+}
+
 void ResultSet::keep(const std::vector<std::size_t>& rows) {
     for (std::size_t column = 0; column < cells_.size(); ++column) {
         if (cells_[column].empty())

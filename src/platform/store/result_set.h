@@ -69,6 +69,8 @@ public:
     void reserve(std::size_t rows);
     /// Appends a row of nulls.
     RowWriter add();
+    /// Appends a row of blanks, zeros, empty dates and falses.
+    RowWriter add_blank();
     RowWriter edit(std::size_t row);
     /// Keeps just these rows, in this order.
     void keep(const std::vector<std::size_t>& rows);
@@ -129,6 +131,12 @@ public:
     RowWriter set(MoneyColumn column, Money amount) const { return put(column, amount.cents()); }
     RowWriter set(DateColumn column, Date date) const { return put(column, date.number()); }
     RowWriter set(LogicalColumn column, bool flag) const { return put(column, flag); }
+    /// Copies these cells from another row. Their texts take no further room.
+    RowWriter set_as_in(std::size_t other_row, std::initializer_list<ColumnIndex> columns) const {
+        for (const ColumnIndex column : columns)
+            put(column, rows_.cell(other_row, column));
+        return *this;
+    }
     RowWriter set_null(ColumnIndex column) const { return put(column, null); }
 
 private:

@@ -17,9 +17,10 @@ struct TextRange {
     bool contains(std::string_view text) const { return start <= text && (end.empty() || text <= end); }
 
     /// For a report's heading: `all`, or else the label and "1000 ~ 1999".
-    QString described(const Text& all, const Text& label, const Locale& locale) const {
+    QString described(const Text& all, const Text& label, const Locale& locale,
+                      const char* dash = " ~ ") const {
         return takes_all() ? locale(all)
-                           : locale(label) + locale.decode(trim(start)) + " ~ " + locale.decode(trim(end));
+                           : locale(label) + locale.decode(trim(start)) + dash + locale.decode(trim(end));
     }
 };
 
@@ -37,9 +38,9 @@ constexpr Period all_dates{{}, Date::latest()};
 constexpr Text account_range_label{"A/C No.: ", "科目編號: ", "科目编号: "};
 
 /// The line of a ledger's heading that names its accounts.
-inline QString rep_acc_con(const TextRange& accounts, const Locale& locale) {
+inline QString rep_acc_con(const TextRange& accounts, const Locale& locale, const char* dash = " ~ ") {
     return accounts.described({"A/C No.:  Check all", "科目編號: 全選", "科目编号: 全选"},
-                              account_range_label, locale);
+                              account_range_label, locale, dash);
 }
 
 } // namespace tavo

@@ -3,6 +3,7 @@
 #include "admin/screens/set_supr.h"
 #include "core/screens/gl_about.h"
 #include "dorvanix/report_output.h"
+#include "ledgers/screens/ledger_screens.h"
 #include "statements/screens/statement_screens.h"
 
 namespace tavo {
@@ -38,7 +39,7 @@ std::vector<MenuBar> report_bars() {
         {"21", "frmGlLkAcc"},
         separator,
         {"22", "frmGlPtb1", gl_ptb1},
-        {"23", "frmDocument"},
+        {"23", "frmDocument", gl_doc},
         separator,
         {"24", "GL_BLSHT"},
         {"25", "GL_BLSHT2"},
@@ -46,9 +47,9 @@ std::vector<MenuBar> report_bars() {
         {"27", "GL_PFLOS_12COL"},
         {"28", "GL_EQU_STAT"},
         separator,
-        {"29", "GL_LEDGR"},
-        {"2A", "frmJournal"},
-        {"2B", "frmMonthly"},
+        {"29", "GL_LEDGR", gl_ledgr},
+        {"2A", "frmJournal", gl_jourl},
+        {"2B", "frmMonthly", gl_month},
         separator,
         {"2C", "frmGlSearch"},
         separator,

@@ -17,7 +17,7 @@ void pick_into(ctextbox& box, LookUp look_up) {
 }
 
 /// Gives one box of a range its keys and its correction.
-void guard_range_box(CodeBox& box, const std::function<bool()>& is_valid, const Action& look_up,
+void guard_range_box(ctextbox& box, const std::function<bool()>& is_valid, const Action& look_up,
                      const std::function<std::string()>& correction) {
     box.on_key = [=, &box](const QKeyEvent& key) {
         if (key.key() == Qt::Key_Escape)
@@ -76,6 +76,19 @@ AccountRange::AccountRange(baseform* form, const std::string& group3)
         txtendacc,
         [=, this] { return CheckAccount(form->app.books(), txtstartacc.value(), txtendacc.value()); },
         [this] { look_end_account(txtendacc, txtstartacc.value()); }, [this] { return txtstartacc.value(); });
+}
+
+DocumentRange::DocumentRange(baseform* form)
+    : txtStartDoc(form, "txtStartDoc", 16), txtEndDoc(form, "txtEndDoc", 16),
+      cmdStartDoc(form, "cmdStartDoc", "search", [this] { look_start_document(txtStartDoc); }),
+      cmdEndDoc(form, "cmdEndDoc", "search", [this] { look_end_document(txtEndDoc, txtStartDoc.value()); }) {
+    guard_range_box(
+        txtStartDoc, [=, this] { return CheckDocument(form->app.books(), txtStartDoc.value()); },
+        cmdStartDoc.on_click, [] { return std::string{}; });
+    guard_range_box(
+        txtEndDoc,
+        [=, this] { return CheckDocument(form->app.books(), txtStartDoc.value(), txtEndDoc.value()); },
+        cmdEndDoc.on_click, [this] { return txtStartDoc.value(); });
 }
 
 } // namespace tavo

@@ -30,11 +30,29 @@ struct AccountRange {
 
     Item start() { return Across{txtstartacc, cmdstartacc}; }
     Item end() { return Across{txtendacc, cmdendacc}; }
+    void set_enabled(bool enabled) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{&txtstartacc, &cmdstartacc, &txtendacc, &cmdendacc})
+            control->setEnabled(enabled);
+    }
 
     CodeBox txtstartacc;
     CodeBox txtendacc;
     LookUpButton cmdstartacc;
     LookUpButton cmdendacc;
+};
+
+/// The same for a range of control documents, whose numbers some line must carry.
+struct DocumentRange {
+    explicit DocumentRange(baseform* form);
+
+    Item start() { return Across{txtStartDoc, cmdStartDoc}; }
+    Item end() { return Across{txtEndDoc, cmdEndDoc}; }
+
+    ctextbox txtStartDoc;
+    ctextbox txtEndDoc;
+    LookUpButton cmdStartDoc;
+    LookUpButton cmdEndDoc;
 };
 
 } // namespace tavo

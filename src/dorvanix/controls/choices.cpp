@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QTabBar>
+#include <QTreeView>
 
 namespace tavo {
 namespace {
@@ -25,6 +26,19 @@ void ccombobox::set_items(const QStringList& items, int chosen) {
     clear();
     addItems(items);
     setCurrentIndex(chosen);
+}
+
+void ccombobox::set_names(const QStringList& names) {
+    model()->insertColumns(1, 2 - model()->columnCount());
+    for (int item = 0; item < names.size(); ++item)
+        model()->setData(model()->index(item, 1), names[item]);
+    auto* list = new QTreeView;
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setAllColumnsShowFocus(true);
+    setView(list);
+    list->setColumnWidth(0, sizeHint().width());
+    list->setMinimumWidth(sizeHint().width() + form_.px(140));
 }
 
 QSize ccombobox::sizeHint() const {

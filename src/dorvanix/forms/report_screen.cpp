@@ -27,12 +27,12 @@ void ReportScreen::refuse(QWidget& box, const Caption& why, int icon) {
     focus(box);
 }
 
-void ReportScreen::produce(const Caption& progress_text, const Builder& build) {
+void ReportScreen::produce(const Caption& progress_text, const Builder& build, WithoutRows empty) {
     const std::optional<Destination> destination = ask_destination(app);
     if (!destination)
         return;
     std::optional<Report> report = build(frmProgress{app, progress_text}.progress());
-    if (report && !report->rows->empty())
+    if (report && (!report->rows->empty() || empty == WithoutRows::put_out))
         send_report(app, *destination, std::move(*report));
     else
         poperror(app, catalogue.msg_none_record);

@@ -16,6 +16,11 @@ struct DateRange {
     Period period() const { return {txtStartDate.value(), txtEndDate.value()}; }
     Item start() { return Across{txtStartDate, cmdLookStDate}; }
     Item end() { return Across{txtEndDate, cmdLookEdDate}; }
+    void set_enabled(bool enabled) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{&txtStartDate, &cmdLookStDate, &txtEndDate, &cmdLookEdDate})
+            control->setEnabled(enabled);
+    }
 
     txtdate txtStartDate;
     txtdate txtEndDate;
@@ -57,8 +62,11 @@ protected:
 
     /// Gives nothing, or a report without rows, when there is no record to report.
     using Builder = std::function<std::optional<Report>(const Progress&)>;
+    /// For a report that is put out even when its options have dropped every row.
+    enum class WithoutRows { no_record, put_out };
     /// Asks for the destination, builds the report under the progress window and sends it there.
-    void produce(const Caption& progress_text, const Builder& build);
+    void produce(const Caption& progress_text, const Builder& build,
+                 WithoutRows empty = WithoutRows::no_record);
 
     cbutton cmdOK{this, "cmdOK", catalogue.cmd_ok, "ok", [this] { run(); }};
     cmdclose cmdClose{this, "cmdClose", catalogue.cmd_close};

@@ -101,6 +101,15 @@ JournalListing journal_listing(Books& books, const JournalCriteria& criteria, co
     return rows;
 }
 
+std::vector<JournalName> journal_names(Books& books) {
+    Journal& table = books.journal();
+    std::vector<JournalName> names;
+    for (const Record& journal : table.seek("j_code"))
+        if (names.empty() || names.back().j_code != journal[table.j_code])
+            names.push_back({std::string{journal[table.j_code]}, std::string{journal[table.j_name]}});
+    return names;
+}
+
 std::vector<std::int64_t> listed_voucher_numbers(Books& books, std::string_view j_code, std::int64_t lowest) {
     Tran& tran = books.tran();
     std::vector<std::int64_t> numbers;

@@ -41,6 +41,14 @@ struct JournalListing : LedgerReportRows {
 JournalListing journal_listing(Books& books, const JournalCriteria& criteria, const Locale& locale = {},
                                const Progress& progress = {});
 
+struct JournalName {
+    std::string j_code;
+    std::string j_name;
+};
+
+/// Each journal code once, in order.
+std::vector<JournalName> journal_names(Books& books);
+
 /// The numbers of a journal code's vouchers, ascending, from `lowest` on.
 std::vector<std::int64_t> listed_voucher_numbers(Books& books, std::string_view j_code,
                                                  std::int64_t lowest = 0);

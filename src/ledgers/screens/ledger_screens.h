@@ -1,0 +1,13 @@
+// The criteria screens of the ledgers and listings. Each opens modeless.
+#pragma once
+
+#include "dorvanix/app.h"
+
+namespace tavo {
+
+void gl_ledgr(App& app);
+void gl_month(App& app);
+void gl_jourl(App& app);
+void gl_doc(App& app);
+
+} // namespace tavo

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
 
 namespace tavo {
 namespace {
@@ -17,6 +18,11 @@ baseform* form_of(QWidget* widget) {
         if (auto* form = dynamic_cast<baseform*>(widget))
             return form;
     return nullptr;
+}
+
+QWidget* control_at(const QWindow& window, const QMouseEvent& click) {
+    const QWidget* top = QWidget::find(window.winId());
+    return top ? top->childAt(click.position().toPoint()) : nullptr;
 }
 
 } // namespace
@@ -139,14 +145,16 @@ void Desktop::repaint_now() {
 /// Gives each form the first look at the input of its controls.
 bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool is_input = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
-    if (!is_input && type != QEvent::ShortcutOverride && type != QEvent::FocusIn)
-        return false;
-    if (is_input && receiver->isWindowType())
+    QWidget* control = nullptr;
+    if (receiver->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
         clear_notice();
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    baseform* form = form_of(widget);
-    return form && form->preview(*widget, *event);
+    // By the time that a click reaches its control the focus has moved, so it is caught at the window.
+    if (type == QEvent::MouseButtonPress && receiver->isWindowType() && !QApplication::activePopupWidget())
+        control = control_at(static_cast<QWindow&>(*receiver), static_cast<QMouseEvent&>(*event));
+    else if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::FocusIn)
+        control = qobject_cast<QWidget*>(receiver);
+    baseform* form = form_of(control);
+    return form && form->preview(*control, *event);
 }
 
 void Desktop::closeEvent(QCloseEvent* event) {

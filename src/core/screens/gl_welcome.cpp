@@ -18,7 +18,7 @@ std::vector<Caption> language_names() {
 
 class frmWelcome : public baseform {
 public:
-    explicit frmWelcome(App& app) : baseform(app, "frmWelcome", {}) {
+    explicit frmWelcome(App& app) : baseform(app, "frmWelcome", Text{"Welcome", "歡迎", "欢迎"}) {
         opgLanguage.set_value(static_cast<int>(app.program.sys_language));
         opgLanguage.on_change = [this] { take_language(); };
         timer_.setObjectName("timClose");

@@ -16,6 +16,9 @@ void open_help_file(const Path& file);
 /// lives.
 void on_shutdown_request(QObject& owner, const std::function<void()>& handler);
 
+/// Makes such a request on the system's behalf.
+void request_shutdown();
+
 /// In bytes.
 struct MemoryUse {
     std::int64_t total;

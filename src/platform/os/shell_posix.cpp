@@ -39,6 +39,10 @@ void on_shutdown_request(QObject& owner, const std::function<void()>& handler) {
     std::signal(SIGTERM, note_signal);
 }
 
+void request_shutdown() {
+    note_signal(SIGTERM);
+}
+
 MemoryUse memory_use() {
     const std::int64_t page = ::sysconf(_SC_PAGESIZE);
     rusage used{};

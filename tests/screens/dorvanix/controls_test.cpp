@@ -1,0 +1,166 @@
+#include "dorvanix/controls/grids.h"
+#include "dorvanix/dialogs/frm_progress.h"
+#include "dorvanix/dialogs/input_value.h"
+#include "dorvanix/dialogs/login.h"
+#include "dorvanix/forms/report_screen.h"
+#include "driver/screen_test.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+
+class AllBoxes : public baseform {
+public:
+    explicit AllBoxes(App& app) : baseform(app, "AllBoxes", "Boxes") {
+        txtAmount.on_leave = [this](LeftBy how) {
+            left_by.push_back(how);
+            return !txtAmount.value().is_negative();
+        };
+        cmdDoc.on_click = [this] { look_start_document(txtText); };
+        body(Down{txtText, txtCode, txtAmount, Across{txtDate, cmdDate}, accounts.start(), accounts.end(),
+                  cmdDoc});
+    }
+
+    std::vector<LeftBy> left_by;
+    ctextbox txtText{this, "txtText", 5};
+    CodeBox txtCode{this, "txtCode", 4};
+    AmountBox txtAmount{this, "txtAmount"};
+    txtdate txtDate{this, "txtDate"};
+    cmdlookupdate cmdDate{this, "cmdDate", txtDate};
+    AccountRange accounts{this};
+    cbutton cmdDoc{this, "cmdDoc", "\\<Documents", "document"};
+};
+
+AllBoxes& open_boxes(Operator& op, App& app) {
+    op.press(Qt::Key_Escape, 2).run([&] { open_screen<AllBoxes>(app); });
+    return dynamic_cast<AllBoxes&>(op.form());
+}
+
+} // namespace
+
+TEST_F(ScreenTest, TextBoxesCountBytesOfTheCodePage) {
+    language = Language::traditional;
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+
+    op.type("許账功蓋");
+    EXPECT_EQ(op.text("txtText"), "許功") << "Big5 lacks the second, and the last does not fit";
+    op.type("x乙a");
+    EXPECT_EQ(op.focused(), "txtCode") << "a full box passes the focus on";
+    EXPECT_EQ(form.txtCode.value(), "\xA4"
+                                    "AA");
+
+    form.txtCode.set_value("a\xFF");
+    op.type("\n");
+    EXPECT_EQ(form.txtCode.value(), "a\xFF") << "what was not changed comes back byte for byte";
+}
+
+TEST_F(ScreenTest, ABoxKnowsHowItIsLeftAndMayRefuse) {
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+
+    op.click("txtAmount").type("-1x234.567\n").click("txtText").press(Qt::ALT | Qt::Key_D);
+    EXPECT_EQ(op.text("txtAmount"), "-1,234.56");
+    EXPECT_EQ(op.focused(), "txtAmount");
+    op.type("7\t").press(Qt::Key_Up).press(Qt::SHIFT | Qt::Key_Tab);
+    EXPECT_EQ(op.focused(), "txtCode");
+    EXPECT_EQ(form.txtAmount.value(), 7_money);
+    EXPECT_THAT(form.left_by,
+                ElementsAre(LeftBy::enter, LeftBy::mouse, LeftBy::mouse, LeftBy::tab, LeftBy::back));
+}
+
+TEST_F(ScreenTest, DatesAreTypedLooselyOrPickedFromTheCalendar) {
+    Operator& op = log_in();
+    open_boxes(op, app());
+    for (const char* keys : {"05032024", "05/03/2024", "5/3/24\n", "5.3.2024", "050324\t"})
+        EXPECT_EQ(op.fill("txtDate", keys).text("txtDate"), "05/03/2024") << keys;
+    op.fill("txtDate", "31022024");
+    EXPECT_EQ(op.focused(), "txtDate");
+    EXPECT_EQ(op.notice(), "Invalid date, please enter it as dd/mm/yyyy");
+
+    op.type("31012024").click("cmdDate").click("cmdNextMonth").click("cmdNextMonth");
+    EXPECT_EQ(op.text("txtYearMonth"), "Mar 2024");
+    EXPECT_EQ(op.type("\n").text("txtDate"), "29/03/2024") << "February has cut the day";
+    EXPECT_EQ(op.click("cmdDate").click("Txtday6").type("\n").text("txtDate"), "01/03/2024");
+    EXPECT_EQ(op.fill("txtDate", "").click("cmdDate").press(Qt::Key_Escape).text("txtDate"), "15/06/2024");
+}
+
+TEST_F(ScreenTest, AnAccountRangeLooksUpAndCorrectsItself) {
+    Operator& op = log_in();
+    open_boxes(op, app());
+    EXPECT_EQ(op.fill("txtstartacc", "NONE\t").text("txtstartacc"), "");
+
+    op.click("txtstartacc").type("\n\tBANK -\n");
+    EXPECT_EQ(op.focused(), "lstPopupList");
+    op.click("cmdNext").type("\n");
+    EXPECT_EQ(op.text("txtstartacc"), "1120");
+    ASSERT_EQ(op.focused(), "txtendacc");
+
+    op.press(Qt::Key_F5);
+    EXPECT_TRUE(op.grid("lstPopupList").front().startsWith("1120|Bank - savings account|"));
+    EXPECT_FALSE(op.is_enabled("cmdNext"));
+    EXPECT_EQ(op.type("21\n").text("txtendacc"), "2110") << "typing in the list finds the number";
+    EXPECT_EQ(op.fill("txtendacc", "1110\t").text("txtendacc"), "1120") << "below the start";
+    EXPECT_EQ(op.click("txtendacc").press(Qt::Key_Escape).screen(), "");
+}
+
+TEST_F(ScreenTest, InputValueGivesBackTheDefaultWhenCancelled) {
+    Operator& op = log_in().press(Qt::Key_Escape, 2);
+    std::int64_t number = 0;
+    const auto ask = [&] { number = InputValue(app(), "Line:", std::int64_t{12}); };
+    op.run(ask).type("34").press(Qt::Key_Escape);
+    EXPECT_EQ(number, 12);
+    op.run(ask).type("34\n");
+    EXPECT_EQ(number, 34);
+}
+
+TEST_F(ScreenTest, TheCurrentPasswordIsAskedForThreeTimes) {
+    Operator& op = log_in().press(Qt::Key_Escape, 2);
+    std::optional<bool> confirmed;
+    const auto ask = [&] { confirmed = run_modal<currpass>(app()); };
+    op.run(ask).type("1\n\n12\n\n");
+    EXPECT_EQ(confirmed, std::nullopt);
+    op.type("\n\n");
+    EXPECT_EQ(confirmed, false);
+    op.run(ask).type("123\n");
+    EXPECT_EQ(confirmed, true);
+}
+
+TEST_F(ScreenTest, AReportGoesToAFileOrToThePdfPrinter) {
+    const ScratchFolder out;
+    Operator& op = log_in().choose("22");
+    op.click("cmdOK")
+        .press(Qt::Key_Down)
+        .type("\n")
+        .press(Qt::Key_Home)
+        .type("\t\n")
+        .pick_file(out / "tb")
+        .type("\n");
+    EXPECT_EQ(run_python("import sys, dbfread; print(next(iter(dbfread.DBF(sys.argv[1])))['REP_NAME'])",
+                         {to_qstring(out / "tb.DBF")}),
+              "Trial Balance\n");
+
+    op.click("cmdOK").press(Qt::Key_Up).type("\n").pick_file(out / "tb.pdf");
+    EXPECT_TRUE(run_program("pdftotext", {to_qstring(out / "tb.pdf"), "-"}).contains("Share capital"));
+    op.click("cmdOK").press(Qt::Key_Up).type("\n").pick_file("/proc/tb.pdf");
+    EXPECT_EQ(op.take_message(), "The report could not be printed !");
+}
+
+TEST_P(Gallery, SharedDialogs) {
+    Operator& op = log_in();
+    open_boxes(op, app());
+    op.click("cmdstartacc");
+    photograph("cpoplist");
+    op.press(Qt::Key_Escape).run([&] { InputValue(app(), app().catalogue.chr_tr_date, app().today()); });
+    photograph("input_value");
+    op.press(Qt::Key_Escape).run([&] { run_modal<currpass>(app()); });
+    photograph("currpass");
+    op.press(Qt::Key_Escape).run([&] {
+        frmProgress window{app()};
+        window.showthre(60, app().catalogue.msg_running);
+        photograph("frm_progress", window);
+    });
+}
+
+} // namespace tavo

@@ -1,12 +1,21 @@
 // Makes a Report of a result set and the captions and criteria that its layout reads.
 #pragma once
 
+#include "gl_lib/books.h"
 #include "platform/report/report.h"
 #include "platform/text/locale.h"
 
 #include <span>
 
 namespace tavo {
+
+/// What a report is made from, besides its criteria.
+struct ReportSource {
+    Books& books;
+    std::string sys_title;
+    Locale locale;
+    Progress progress;
+};
 
 struct NamedText {
     const char* name;
@@ -18,7 +27,8 @@ class Captioned {
 public:
     Captioned(std::string layout, ResultSet rows, const Locale& locale,
               std::span<const NamedText> captions = {})
-        : report_{std::move(layout), std::make_shared<ResultSet>(std::move(rows))}, locale_(locale) {
+        : rows_(std::make_shared<ResultSet>(std::move(rows))), report_{std::move(layout), rows_},
+          locale_(locale) {
         with(captions);
     }
 
@@ -38,8 +48,13 @@ public:
     }
 
     operator Report() const { return report_; }
+    /// The last step for rows that have `co_name` and `rep_name`.
+    Report titled(std::string_view sys_title) {
+        return titled_report(report_.layout, std::move(*rows_), sys_title, report_.values);
+    }
 
 private:
+    std::shared_ptr<ResultSet> rows_;
     Report report_;
     Locale locale_;
 };

@@ -1,11 +1,11 @@
 // The four ledgers as reports: each one's rows, with the layout and the captions that its criteria call for.
 #pragma once
 
+#include "gl_lib/captioned.h"
 #include "ledgers/rules/document_report.h"
 #include "ledgers/rules/general_ledger.h"
 #include "ledgers/rules/journal_listing.h"
 #include "ledgers/rules/monthly_statement.h"
-#include "platform/report/report.h"
 
 namespace tavo {
 
@@ -17,13 +17,6 @@ constexpr Text journal_by_code{" by Journal Code / Date", " 按傳票類型 / �
 
 Text ledger_title(LedgerType type);
 Text document_title(const DocumentCriteria& criteria);
-
-struct ReportSource {
-    Books& books;
-    std::string sys_title;
-    Locale locale;
-    Progress progress;
-};
 
 // Each gives nothing when there is no record to report. Their layouts also read the catalogue's texts.
 std::optional<Report> ledger_report(const ReportSource& source, const LedgerCriteria& criteria);

@@ -1,7 +1,5 @@
 #include "statements/rules/statement_reports.h"
 
-#include "gl_lib/captioned.h"
-
 namespace tavo {
 namespace {
 
@@ -44,8 +42,9 @@ Text profit_and_loss_title(int cosyspftlossname) {
     return {"Profit and Loss Account", "損益表", "损益表"};
 }
 
-Report trial_balance_report(Books& books, const TrialBalanceCriteria& criteria, bool debit_and_credit,
-                            const Locale& locale, const Progress& progress) {
+Report trial_balance_report(const ReportSource& source, const TrialBalanceCriteria& criteria,
+                            bool debit_and_credit) {
+    const auto& [books, sys_title, locale, progress] = source;
     return StatementReport{debit_and_credit ? "gl_ptb1a" : "gl_ptb1",
                            trial_balance(books, criteria, locale, progress), locale}
         .with("rep_title", trial_balance_title)
@@ -58,11 +57,13 @@ Report trial_balance_report(Books& books, const TrialBalanceCriteria& criteria, 
         .with("rep_total", trial_balance_total)
         .with("rep_option", debit_and_credit_option)
         .with("rep_fysa_con", rep_fysa_con(criteria.year_start, locale))
-        .with(criteria.period);
+        .with(criteria.period)
+        .titled(sys_title);
 }
 
-Report balance_sheet_report(Books& books, const BalanceSheetCriteria& criteria, int cosysblshtname,
-                            const Locale& locale, const Progress& progress) {
+Report balance_sheet_report(const ReportSource& source, const BalanceSheetCriteria& criteria,
+                            int cosysblshtname) {
+    const auto& [books, sys_title, locale, progress] = source;
     return StatementReport{"gl_blsht", balance_sheet(books, criteria, locale, progress), locale}
         .with("rep_title", balance_sheet_title(cosysblshtname))
         .with("rep_asat_date", Text{"As at Date:", "截數日期:", "截数日期:"})
@@ -70,11 +71,12 @@ Report balance_sheet_report(Books& books, const BalanceSheetCriteria& criteria, 
         .with("rep_fysa_con", rep_fysa_con(criteria.year_start, locale))
         .with("d_asatdate", criteria.as_at)
         .with("n_checkgroup", criteria.summary)
-        .with("n_checkclassify", criteria.reclassify);
+        .with("n_checkclassify", criteria.reclassify)
+        .titled(sys_title);
 }
 
-Report two_dates_report(Books& books, const TwoDatesCriteria& criteria, int cosysblshtname,
-                        const Locale& locale, const Progress& progress) {
+Report two_dates_report(const ReportSource& source, const TwoDatesCriteria& criteria, int cosysblshtname) {
+    const auto& [books, sys_title, locale, progress] = source;
     constexpr Text two_columns{" (2 Columns)", " (兩欄)", " (两栏)"};
     return StatementReport{"gl_blsht2", balance_sheet_at_two_dates(books, criteria, locale, progress), locale}
         .with("rep_title", locale(balance_sheet_title(cosysblshtname)) + locale(two_columns))
@@ -84,19 +86,23 @@ Report two_dates_report(Books& books, const TwoDatesCriteria& criteria, int cosy
         .with("rep_ttl_amt2", Text{"Total Amount", "合計金額", "合计金额"})
         .with("d_asatdate1", criteria.first)
         .with("d_asatdate2", criteria.second)
-        .with("n_checkgroup", criteria.summary);
+        .with("n_checkgroup", criteria.summary)
+        .titled(sys_title);
 }
 
-Report profit_and_loss_report(Books& books, const ProfitAndLossCriteria& criteria, int cosyspftlossname,
-                              const Locale& locale, const Progress& progress) {
+Report profit_and_loss_report(const ReportSource& source, const ProfitAndLossCriteria& criteria,
+                              int cosyspftlossname) {
+    const auto& [books, sys_title, locale, progress] = source;
     return StatementReport{"gl_pflos", profit_and_loss(books, criteria, locale, progress), locale}
         .with("rep_title", profit_and_loss_title(cosyspftlossname))
         .with("n_checkgroup", criteria.summary)
-        .with(criteria.period);
+        .with(criteria.period)
+        .titled(sys_title);
 }
 
-Report twelve_columns_report(Books& books, const TwelveColumnsCriteria& criteria, int cosyspftlossname,
-                             const Locale& locale, const Progress& progress) {
+Report twelve_columns_report(const ReportSource& source, const TwelveColumnsCriteria& criteria,
+                             int cosyspftlossname) {
+    const auto& [books, sys_title, locale, progress] = source;
     const std::vector<Period> columns = criteria.columns();
     const int used = static_cast<int>(columns.size());
     StatementReport report{"gl_pflos_12col", profit_and_loss_in_columns(books, criteria, locale, progress),
@@ -112,11 +118,12 @@ Report twelve_columns_report(Books& books, const TwelveColumnsCriteria& criteria
         .with("n_reptype", static_cast<int>(criteria.span))
         .with("n_columncount", used)
         .with("n_maxcolumn", n_maxcolumn)
-        .with(criteria.range);
+        .with(criteria.range)
+        .titled(sys_title);
 }
 
-Report equity_report(Books& books, const EquityCriteria& criteria, const Locale& locale,
-                     const Progress& progress) {
+Report equity_report(const ReportSource& source, const EquityCriteria& criteria) {
+    const auto& [books, sys_title, locale, progress] = source;
     ChangesInEquity changes = changes_in_equity(books, criteria, locale, progress);
     constexpr Text in_detail{" - Check detail record", " - 顯示明細交易", " - 显示明细交易"};
     return StatementReport{criteria.detail ? "gl_equ_st_dt" : "gl_equ_stat", std::move(changes.rows), locale}
@@ -141,7 +148,8 @@ Report equity_report(Books& books, const EquityCriteria& criteria, const Locale&
         .with("gttl_resrv_dis", changes.totals.resrv_dis)
         .with("gttl_resrv_oth", changes.totals.resrv_oth)
         .with("gttl_ttl_amt", changes.totals.total())
-        .with(criteria.range());
+        .with(criteria.range())
+        .titled(sys_title);
 }
 
 } // namespace tavo

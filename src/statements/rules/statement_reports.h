@@ -1,7 +1,7 @@
 // Each statement ready for output: its rows, its layout, and the captions and criteria that the layout reads.
 #pragma once
 
-#include "platform/report/report.h"
+#include "gl_lib/captioned.h"
 #include "statements/rules/balance_sheet.h"
 #include "statements/rules/changes_in_equity.h"
 #include "statements/rules/profit_and_loss.h"
@@ -25,17 +25,15 @@ Text balance_sheet_title(int cosysblshtname);
 Text profit_and_loss_title(int cosyspftlossname);
 
 /// With `debit_and_credit`, the period's movement is printed in two columns.
-Report trial_balance_report(Books& books, const TrialBalanceCriteria& criteria, bool debit_and_credit,
-                            const Locale& locale, const Progress& progress = {});
-Report balance_sheet_report(Books& books, const BalanceSheetCriteria& criteria, int cosysblshtname,
-                            const Locale& locale, const Progress& progress = {});
-Report two_dates_report(Books& books, const TwoDatesCriteria& criteria, int cosysblshtname,
-                        const Locale& locale, const Progress& progress = {});
-Report profit_and_loss_report(Books& books, const ProfitAndLossCriteria& criteria, int cosyspftlossname,
-                              const Locale& locale, const Progress& progress = {});
-Report twelve_columns_report(Books& books, const TwelveColumnsCriteria& criteria, int cosyspftlossname,
-                             const Locale& locale, const Progress& progress = {});
-Report equity_report(Books& books, const EquityCriteria& criteria, const Locale& locale,
-                     const Progress& progress = {});
+Report trial_balance_report(const ReportSource& source, const TrialBalanceCriteria& criteria,
+                            bool debit_and_credit);
+Report balance_sheet_report(const ReportSource& source, const BalanceSheetCriteria& criteria,
+                            int cosysblshtname);
+Report two_dates_report(const ReportSource& source, const TwoDatesCriteria& criteria, int cosysblshtname);
+Report profit_and_loss_report(const ReportSource& source, const ProfitAndLossCriteria& criteria,
+                              int cosyspftlossname);
+Report twelve_columns_report(const ReportSource& source, const TwelveColumnsCriteria& criteria,
+                             int cosyspftlossname);
+Report equity_report(const ReportSource& source, const EquityCriteria& criteria);
 
 } // namespace tavo

@@ -1,6 +1,5 @@
 // Trial balance: criteria screen.
-#include "dorvanix/forms/report_screen.h"
-#include "statements/rules/statement_reports.h"
+#include "statements/screens/statement_frame.h"
 #include "statements/screens/statement_screens.h"
 
 namespace tavo {
@@ -34,12 +33,12 @@ constexpr Text year_start_on_leaving{
 
 } // namespace text
 
-class frmGlPtb1 : public ReportScreen {
+class frmGlPtb1 : public StatementScreen {
 public:
-    explicit frmGlPtb1(App& app) : ReportScreen(app, "frmGlPtb1", trial_balance_title) {
+    explicit frmGlPtb1(App& app) : StatementScreen(app, "frmGlPtb1", trial_balance_title) {
         for (cchkbox* fixed : {&chkPosted, &chkUnposted, &chk3Column})
             fixed->setEnabled(false);
-        year.txtFYSD.on_leave = [this](LeftBy) { return check_year_start(text::year_start_on_leaving); };
+        year.txtFYSD.on_leave = [this](LeftBy) { return leave_year_start(); };
         criteria({
             Frame{report_range, Across{text::from, dates.start(), text::to, dates.end()}},
             Frame{text::report_type, chkPosted, chkUnposted, chk3Column, chkDrCrPrint},
@@ -48,24 +47,21 @@ public:
     }
 
 private:
-    bool check_year_start(const Text& complaint) {
+    /// No day fits a period of more than a year. The box then lets go once it has been reset, so that the
+    /// operator can get at the dates.
+    bool leave_year_start() {
         const YearStartWindow window = year_start_window(dates.period());
-        if (!year.start() || window.accepts(*year.start()))
-            return true;
-        refuse(year.txtFYSD, complaint, msg_information);
-        year.txtFYSD.set_value(window.reset);
-        return false;
+        return year.start() == window.reset || check_year_start(year, window, text::year_start_on_leaving);
     }
 
     void run() override {
         const Period period = dates.period();
         if (period.start > period.end)
             return refuse(dates.txtStartDate, text::reversed);
-        if (!check_year_start(text::year_start_on_ok))
+        if (!check_year_start(year, year_start_window(period), text::year_start_on_ok))
             return;
         produce(text::generating, [&](const Progress& progress) {
-            return trial_balance_report(app.books(), {period, year.start()}, chkDrCrPrint.isChecked(),
-                                        locale(), progress);
+            return trial_balance_report(source(progress), {period, year.start()}, chkDrCrPrint.isChecked());
         });
     }
 

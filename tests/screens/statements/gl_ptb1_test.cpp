@@ -26,6 +26,21 @@ TEST_F(ScreenTest, TrialBalanceRefusesReversedDatesAndAYearStartOutsideItsWindow
     EXPECT_EQ(op.text("txtFYSD"), "01/01/2024");
 }
 
+TEST_F(ScreenTest, TrialBalanceOfMoreThanAYearCannotHaveAYearStart) {
+    Operator& op = log_in().choose("22");
+    op.type("01012023").click("chkFYSAdate").fill("txtFYSD", "01012023");
+    EXPECT_NE(op.take_message(), "");
+    op.click("cmdOK");
+    EXPECT_NE(op.take_message(), "");
+    EXPECT_EQ(op.click("chkFYSAdate").click("cmdOK").screen(), "frmOutPut");
+}
+
+TEST_F(ScreenTest, TrialBalanceOfAnEmptyChartHasNoRecord) {
+    empty_the_demo();
+    Operator& op = log_in().choose("22");
+    EXPECT_EQ(op.click("cmdOK").type("\n").message(), app().catalogue.msg_none_record);
+}
+
 TEST_P(Gallery, TrialBalance) {
     Operator& op = log_in().choose("22");
     photograph("gl_ptb1");

@@ -1,5 +1,6 @@
 #include "core/menu_bars.h"
 
+#include "accounts/screens/account_screens.h"
 #include "admin/screens/set_supr.h"
 #include "core/screens/gl_about.h"
 #include "dorvanix/report_output.h"
@@ -11,22 +12,26 @@ namespace {
 
 const MenuBar separator;
 
+MenuBar code_table_bar(const char* code, const CodeTable& codes) {
+    return {code, codes.name, [&codes](App& app) { brow3lst(app, codes); }};
+}
+
 std::vector<MenuBar> transaction_bars(const Switches& switches) {
     std::vector<MenuBar> bars{
         {"11", "frmGlUpd"},
-        {"12", "frmGlPost"},
-        {"13", "frmGlPrn"},
+        {"12", "frmGlPost", gl_post},
+        {"13", "frmGlPrn", gl_prn},
         separator,
-        {"14", "frmAccUpd"},
+        {"14", "frmAccUpd", gl_acupd},
         separator,
-        {"15", "Journal"},
-        {"16", "AccType"},
+        code_table_bar("15", journal_codes),
+        code_table_bar("16", account_types),
         {.code = "17",
          .bars =
              {
-                 {"171", "Group1"},
-                 {"172", "Group2"},
-                 {"173", "Group3"},
+                 code_table_bar("171", account_groups[0]),
+                 code_table_bar("172", account_groups[1]),
+                 code_table_bar("173", account_groups[2]),
              }},
     };
     if (switches.vtemplate_menu)
@@ -91,6 +96,8 @@ std::vector<MenuPad> menu_pads(const Switches& switches) {
 
 void connect_screens(App& app) {
     app.set_supr = std::bind_front(set_supr, std::ref(app));
+    app.code_screens["chtacc"] = {"14", std::bind_front(gl_acupd_from_list, std::ref(app))};
+    app.code_screens["journal"] = {"15", std::bind_front(gl_updjc, std::ref(app))};
 }
 
 } // namespace tavo

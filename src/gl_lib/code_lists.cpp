@@ -4,17 +4,21 @@
 
 namespace tavo {
 
+std::map<std::string, std::string> type_descriptions(RootTables& root, Language language) {
+    AccType& types = root.acctype();
+    const TextField description = types.description(language);
+    std::map<std::string, std::string> descriptions;
+    types.scan([&](const Row& type) { descriptions.emplace(type[types.acc_type], type[description]); });
+    return descriptions;
+}
+
 ResultSet account_list(Books& books, RootTables& root, Locale locale, std::string_view first,
                        std::string_view group3) {
-    AccType& types = root.acctype();
-    const TextField description = types.description(locale.language);
-    std::map<std::string, std::string, std::less<>> descriptions;
-    types.scan([&](const Row& type) { descriptions.emplace(type[types.acc_type], type[description]); });
-
+    const auto descriptions = type_descriptions(root, locale.language);
     ResultSet rows{locale.code_page};
     const TextColumn acc_no = rows.text("acc_no", books.chtacc().acc_no.width);
     const TextColumn acc_name = rows.text("acc_name", books.chtacc().acc_name.width);
-    const TextColumn actype_des = rows.text("actype_des", description.width);
+    const TextColumn actype_des = rows.text("actype_des", root.acctype().description(locale.language).width);
     for (const Account& account : Chart{books}) {
         const auto type = descriptions.find(account.acc_type);
         if (type != descriptions.end() && account.acc_no >= trim_right(first) &&

@@ -4,8 +4,6 @@
 #include "accounts/rules/voucher_templates.h"
 #include "platform/store/structure.h"
 
-#include <numeric>
-
 namespace tavo {
 namespace {
 
@@ -17,10 +15,7 @@ std::string in_six_places(std::int64_t number) {
 
 template <class Order = std::less<>>
 void sort_by(ResultSet& rows, TextColumn key, Order before = {}) {
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, before, [&](std::size_t row) { return rows.get(row, key); });
-    rows.keep(order);
+    rows.sort_by([&](std::size_t row) { return rows.get(row, key); }, before);
 }
 
 } // namespace

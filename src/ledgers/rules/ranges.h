@@ -1,28 +1,9 @@
 // The range conditions of the criteria screens.
 #pragma once
 
-#include "platform/text/bytes.h"
-#include "platform/text/locale.h"
+#include "gl_lib/text_range.h"
 
 namespace tavo {
-
-/// Account or document numbers, without trailing blanks. Both bounds belong to it; a blank one leaves that
-/// side open.
-struct TextRange {
-    std::string start;
-    std::string end;
-
-    bool takes_all() const { return start.empty() && end.empty(); }
-    bool is_reversed() const { return !end.empty() && end < start; }
-    bool contains(std::string_view text) const { return start <= text && (end.empty() || text <= end); }
-
-    /// For a report's heading: `all`, or else the label and "1000 ~ 1999".
-    QString described(const Text& all, const Text& label, const Locale& locale,
-                      const char* dash = " ~ ") const {
-        return takes_all() ? locale(all)
-                           : locale(label) + locale.decode(trim(start)) + dash + locale.decode(trim(end));
-    }
-};
 
 /// Voucher numbers. Both bounds belong to it; 0 leaves that side open.
 struct NumberRange {
@@ -34,8 +15,6 @@ struct NumberRange {
 };
 
 constexpr Period all_dates{{}, Date::latest()};
-
-constexpr Text account_range_label{"A/C No.: ", "科目編號: ", "科目编号: "};
 
 /// The line of a ledger's heading that names its accounts.
 inline QString rep_acc_con(const TextRange& accounts, const Locale& locale, const char* dash = " ~ ") {

@@ -15,7 +15,9 @@
 #include "platform/text/date.h"
 #include "platform/text/money.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 #include <variant>
 
 namespace tavo {
@@ -74,6 +76,14 @@ public:
     RowWriter edit(std::size_t row);
     /// Keeps just these rows, in this order.
     void keep(const std::vector<std::size_t>& rows);
+    /// Orders the rows by `key_of(row)`. Rows of equal keys keep their order.
+    template <class KeyOf, class Order = std::less<>>
+    void sort_by(KeyOf key_of, Order before = {}) {
+        std::vector<std::size_t> order(size_);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, before, key_of);
+        keep(order);
+    }
 
     bool is_null(std::size_t row, ColumnIndex column) const { return cell(row, column) == null; }
     // A null reads as the empty value. Text has no trailing blanks, and is valid until text is next set.

@@ -16,14 +16,6 @@ constexpr int slightly_smaller = 88; // per cent
 constexpr int smallest_readable = 58;
 constexpr int shrinking_step = 6;
 
-QStringList families_for(const QString& wanted) {
-    QStringList families{"Liberation Sans", "WenQuanYi Zen Hei"};
-    // Text set in Noto CJK does not copy out of a PDF file intact.
-    if (QFontDatabase::hasFamily(wanted) && !wanted.contains("CJK", Qt::CaseInsensitive))
-        families.prepend(wanted);
-    return families;
-}
-
 QStringList wrapped(const QString& text, const QFont& font, qreal room) {
     if (!text.contains('\n') && QFontMetricsF{font}.horizontalAdvance(text) <= room)
         return {text};
@@ -65,6 +57,14 @@ void draw_scaled(QPainter& painter, const QString& text, QPointF at, qreal scale
 }
 
 } // namespace
+
+QStringList families_for(const QString& wanted) {
+    QStringList families{"Liberation Sans", "WenQuanYi Zen Hei"};
+    // Text set in Noto CJK does not copy out of a PDF file intact.
+    if (QFontDatabase::hasFamily(wanted) && !wanted.contains("CJK", Qt::CaseInsensitive))
+        families.prepend(wanted);
+    return families;
+}
 
 Typesetter::Typesetter(const QString& family, int points) : size_(points * units_per_point) {
     regular_.setFamilies(families_for(family));

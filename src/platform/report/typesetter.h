@@ -26,6 +26,9 @@ struct TextStyle {
     int percent = 100;
 };
 
+/// The wanted font where it is installed, then those that stand in for it or for a glyph that it lacks.
+QStringList families_for(const QString& wanted);
+
 class Typesetter {
 public:
     Typesetter(const QString& family, int points);

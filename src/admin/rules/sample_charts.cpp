@@ -36,4 +36,11 @@ SampleAccounts sample_accounts(const Path& sys_chtacc, const std::string& name, 
     return rows;
 }
 
+Report sample_chart_report(std::shared_ptr<const SampleAccounts> accounts, const Catalogue& catalogue,
+                           Language language) {
+    Report report{"gl_vsam", std::move(accounts), named_texts(catalogue)};
+    report.values["rep_title"] = Text{"Sample Chart of Account", "樣本科目列表", "样本科目列表"}.in(language);
+    return report;
+}
+
 } // namespace tavo

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "gl_lib/books.h"
-#include "platform/store/result_set.h"
+#include "gl_lib/catalogue.h"
+#include "platform/report/report.h"
 
 namespace tavo {
 
@@ -24,5 +25,8 @@ struct SampleAccounts : ResultSet {
 /// In order of their numbers; none when the chart is no longer there.
 SampleAccounts sample_accounts(const Path& sys_chtacc, const std::string& name, RootTables& root,
                                const Locale& locale);
+
+Report sample_chart_report(std::shared_ptr<const SampleAccounts> accounts, const Catalogue& catalogue,
+                           Language language);
 
 } // namespace tavo

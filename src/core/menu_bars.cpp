@@ -1,6 +1,7 @@
 #include "core/menu_bars.h"
 
 #include "accounts/screens/account_screens.h"
+#include "admin/screens/company_screens.h"
 #include "admin/screens/set_supr.h"
 #include "core/screens/gl_about.h"
 #include "dorvanix/report_output.h"
@@ -70,12 +71,12 @@ std::vector<MenuBar> report_bars() {
 std::vector<MenuBar> system_bars() {
     return {
         {"31", "frmCoMem"},
-        {"32", ""},
-        {"33", "frmChkData"},
+        {"32", "", gl_index},
+        {"33", "frmChkData", gl_chkda},
         {"34", "frmSysRight"},
         separator,
-        {"35", "frmZip"},
-        {"36", "frmUnZip"},
+        {"35", "frmZip", gl_zip},
+        {"36", "frmUnZip", gl_unzip},
         separator,
         {"37", "frmPassUpd"},
         {"38", "", page_setup_dialog},

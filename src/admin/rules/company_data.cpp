@@ -5,7 +5,8 @@
 namespace tavo {
 
 CompanyData CompanyData::of(const CompanySettings& settings) {
-    return {settings.cosystitle, settings.cosyscotype, settings.cosyscreatedate, settings.period()};
+    return {std::string{trim_right(settings.cosystitle)}, std::string{trim_right(settings.cosyscotype)},
+            settings.cosyscreatedate, settings.period()};
 }
 
 void CompanyData::put_into(CompanySettings& settings) const {

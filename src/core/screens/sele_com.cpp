@@ -1,5 +1,6 @@
 #include "core/screens/sele_com.h"
 
+#include "admin/screens/company_screens.h"
 #include "core/rules/company_register.h"
 #include "dorvanix/controls/grids.h"
 #include "dorvanix/controls/labels.h"
@@ -96,6 +97,19 @@ private:
         refresh();
     }
 
+    void add_company() {
+        hidden_during([this] { gl_addc2(app); });
+        refresh();
+    }
+
+    void edit_company() {
+        if (const std::optional<std::size_t> row = lstSeleCom.current_row())
+            hidden_during([&] {
+                gl_updco(app, list_->get(*row, list_->no), std::string{list_->get(*row, list_->cname)});
+            });
+        refresh();
+    }
+
     void delete_company() {
         const std::optional<std::size_t> row = lstSeleCom.current_row();
         if (row && list_->get(*row, list_->no) != demonstration_company &&
@@ -129,8 +143,8 @@ private:
                       {"co_type", text::type, 125},
                       {"no", {}, 44}}};
     clabel lblAppName{this, "lblAppName", app.program.sys_appname};
-    cbutton cmdAdd{this, "cmdAdd", text::add, "insert"};
-    cbutton cmdEdit{this, "cmdEdit", text::edit, "edit"};
+    cbutton cmdAdd{this, "cmdAdd", text::add, "insert", [this] { add_company(); }};
+    cbutton cmdEdit{this, "cmdEdit", text::edit, "edit", [this] { edit_company(); }};
     cbutton cmdDelete{this, "cmdDelete", text::remove, "delete", [this] { delete_company(); }};
     cbutton cmdOpen{this, "cmdOpen", text::open, "open", [this] { open_company(); }};
     cmdclose cmdExit{this, "cmdExit", text::exit};

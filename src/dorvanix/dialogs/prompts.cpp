@@ -41,10 +41,12 @@ const char* icon_of(int type) {
     return stems[type % 256 / 16];
 }
 
-Path ask_path(App& app, QFileDialog& dialog, const Caption& title) {
+Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption& label = {}) {
     dialog.setFont(screen_font(app.program.sys_fonts, std::max(1.0, app.gnwidthratio)));
     if (const QString text = title.in(app.language).trimmed(); !text.isEmpty())
         dialog.setWindowTitle(text.simplified());
+    if (const QString text = label.in(app.language); !text.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, text);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     app.desktop.activate_top_window();
     return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
@@ -110,19 +112,19 @@ Path ask_save_file(App& app, const Caption& title, const Path& proposed, const Q
 }
 
 Path ask_open_file(App& app, const Caption& title, const Path& folder, const QString& extension,
-                   const Caption& button) {
+                   const Caption& button, const Caption& label) {
     QFileDialog dialog{app.desktop.top_window(), {}, to_qstring(folder), filter_for(extension)};
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (const QString caption = button.in(app.language); !caption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, caption);
-    return ask_path(app, dialog, title);
+    return ask_path(app, dialog, title, label);
 }
 
-Path ask_folder(App& app, const Caption& title, const Path& start) {
+Path ask_folder(App& app, const Caption& title, const Path& start, const Caption& label) {
     QFileDialog dialog{app.desktop.top_window(), {}, to_qstring(start)};
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    const Path folder = ask_path(app, dialog, title);
+    const Path folder = ask_path(app, dialog, title, label);
     return folder.empty() ? folder : with_separator(folder);
 }
 

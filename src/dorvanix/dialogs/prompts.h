@@ -28,12 +28,12 @@ bool try_writing(App& app, const Action& write);
 
 enum class Overwriting { ask, silently };
 
-// Each gives an empty path when the operator cancels. `extension` is like "ZIP".
+// Each gives an empty path when the operator cancels. `extension` is like "ZIP"; `label` is the name box's.
 Path ask_save_file(App& app, const Caption& title, const Path& proposed, const QString& extension,
                    Overwriting overwriting = Overwriting::ask);
 Path ask_open_file(App& app, const Caption& title, const Path& folder, const QString& extension,
-                   const Caption& button = {});
-Path ask_folder(App& app, const Caption& title, const Path& start);
+                   const Caption& button = {}, const Caption& label = {});
+Path ask_folder(App& app, const Caption& title, const Path& start, const Caption& label = {});
 
 class MessageBox : public baseform {
 public:

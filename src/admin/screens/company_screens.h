@@ -1,0 +1,20 @@
+// The screens that create a company and look after its files.
+#pragma once
+
+#include "dorvanix/app.h"
+
+namespace tavo {
+
+// From the company list.
+void gl_addc2(App& app);
+void gl_updco(App& app, std::int64_t no, const std::string& name);
+/// From the wizard.
+void gl_vsam(App& app, const std::string& chart);
+
+// From the System menu.
+void gl_index(App& app);
+void gl_chkda(App& app);
+void gl_zip(App& app);
+void gl_unzip(App& app);
+
+} // namespace tavo

@@ -60,10 +60,11 @@ void Desktop::open(std::unique_ptr<baseform> screen) {
     if (screen->is_released())
         return;
     baseform& form = *screens_.emplace_back(screen.release());
-    Qt::WindowFlags flags =
-        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Inside the main window the close box comes with the system menu.
+    flags.setFlag(Qt::WindowSystemMenuHint, form.has_close_box_);
     flags.setFlag(Qt::WindowCloseButtonHint, form.has_close_box_);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, form.design_size_.isValid());
+    flags.setFlag(Qt::WindowMaximizeButtonHint, form.has_close_box_ && form.design_size_.isValid());
     QMdiSubWindow& frame = *area_.addSubWindow(&form, flags);
     frame.setAttribute(Qt::WA_DeleteOnClose, false);
     frame.setWindowIcon(windowIcon());

@@ -32,7 +32,6 @@ public:
         CompanyData{}.put_into(remembered_);
         boxes_.set_value(proposal());
         txtDestinationDir.set_value(app.app_fulldir());
-        txtZipFile.display_only();
         create_sample_account();
         list_companies();
 
@@ -46,7 +45,9 @@ public:
                     proposed_folder(this->app.app_fulldir(), boxes_.txtCoName.text()));
         };
         txtDestinationDir.on_leave = [this](LeftBy) {
-            txtDestinationDir.set_value(with_separator(txtDestinationDir.value()));
+            // The hint below the box shows backslashes, whatever the system's separator.
+            const Path typed = to_path(txtDestinationDir.text().trimmed().replace('\\', '/'));
+            txtDestinationDir.set_value(with_separator(typed).make_preferred());
             return !txtDestinationDir.value().empty();
         };
         close_on_escape();
@@ -85,7 +86,7 @@ private:
             tip->setAlignment(Qt::AlignTop);
             tip->setFixedSize(px(470), px(78));
         }
-        lblPage2CASE3.wrap_at(500);
+        lblPage2CASE3.wrap_at(420);
         add_page(
             "1", text::page1_title, text::page1_title2,
             Frame{Caption{}, lblPage1SubTitle, Across{Picture{"logon", {36, 36}}, lblCASE1}, opgAddCoOption});
@@ -144,6 +145,7 @@ private:
         show_only_in(copy_company, {&cboSourceDir});
         show_only_in(shared_folder, {&lblPage2CASE3});
         show_only_in(from_archive, {&lblZipFile, &txtZipFile, &cmdZipFile});
+        txtZipFile.display_only();
         enable_boxes();
         txtDestinationDir.setEnabled(mode() != shared_folder);
         cmdSeleDir.setEnabled(takes_existing_books());

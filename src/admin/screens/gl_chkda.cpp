@@ -70,11 +70,17 @@ private:
         for (const QString& cell : row.split('\t')) {
             // A blank is narrower than a digit, so the padding alone would not line figures up.
             const bool is_figure = cell.startsWith(' ') && cell.back().isDigit();
-            const int width = metrics.horizontalAdvance(is_figure ? QString(cell.size(), '0') : cell);
+            const int width = is_figure ? figure_width(cell, metrics) : metrics.horizontalAdvance(cell);
             painter->drawText(QRect{room.topLeft(), QSize{width + 1, room.height()}},
                               Qt::AlignVCenter | (is_figure ? Qt::AlignRight : Qt::AlignLeft), cell);
             room.setLeft(room.left() + (width / tab_width + 1) * tab_width);
         }
+    }
+
+    /// No wider than the heading of the amounts, unless the figure needs it.
+    static int figure_width(const QString& cell, const QFontMetrics& metrics) {
+        const qsizetype places = std::max(cell.trimmed().size(), std::min<qsizetype>(cell.size(), 13));
+        return metrics.horizontalAdvance(QString(places, '0'));
     }
 
     baseform& form_;

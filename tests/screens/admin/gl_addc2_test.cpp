@@ -54,7 +54,7 @@ TEST_F(ScreenTest, TheWizardCopiesAChartAndKeepsToTheFolderRules) {
     EXPECT_EQ(op.text("txtDestinationDir"), to_qstring(installation.path() / "xxxxxxxx/"));
     EXPECT_EQ(op.press(Qt::Key_Delete).type("\n").focused(), "txtDestinationDir");
 
-    op.type("Twin\n\n").answer(msg_yes);
+    op.type("Twin\\\n\n").answer(msg_yes);
     ASSERT_EQ(op.screen(), "frmSeleCom");
     Books twin{installation.path() / "Twin"};
     Books demo{installation.demo()};

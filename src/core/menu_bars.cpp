@@ -1,6 +1,8 @@
 #include "core/menu_bars.h"
 
 #include "accounts/screens/account_screens.h"
+#include "accounts/screens/gl_upd2.h"
+#include "accounts/screens/template_screens.h"
 #include "admin/screens/company_screens.h"
 #include "admin/screens/set_supr.h"
 #include "core/screens/gl_about.h"
@@ -19,7 +21,7 @@ MenuBar code_table_bar(const char* code, const CodeTable& codes) {
 
 std::vector<MenuBar> transaction_bars(const Switches& switches) {
     std::vector<MenuBar> bars{
-        {"11", "frmGlUpd"},
+        {"11", "frmGlUpd", [](App& app) { gl_upd2(app); }},
         {"12", "frmGlPost", gl_post},
         {"13", "frmGlPrn", gl_prn},
         separator,
@@ -36,7 +38,7 @@ std::vector<MenuBar> transaction_bars(const Switches& switches) {
              }},
     };
     if (switches.vtemplate_menu)
-        bars.insert(bars.end(), {separator, {"18", "GL_VHSAM"}});
+        bars.insert(bars.end(), {separator, {"18", "GL_VHSAM", gl_vhsam}});
     return bars;
 }
 

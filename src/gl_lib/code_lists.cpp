@@ -13,7 +13,7 @@ std::map<std::string, std::string> type_descriptions(RootTables& root, Language 
 }
 
 ResultSet account_list(Books& books, RootTables& root, Locale locale, std::string_view first,
-                       std::string_view group3) {
+                       std::string_view group3, UnknownTypes unknown_types) {
     const auto descriptions = type_descriptions(root, locale.language);
     ResultSet rows{locale.code_page};
     const TextColumn acc_no = rows.text("acc_no", books.chtacc().acc_no.width);
@@ -21,12 +21,13 @@ ResultSet account_list(Books& books, RootTables& root, Locale locale, std::strin
     const TextColumn actype_des = rows.text("actype_des", root.acctype().description(locale.language).width);
     for (const Account& account : Chart{books}) {
         const auto type = descriptions.find(account.acc_type);
-        if (type != descriptions.end() && account.acc_no >= trim_right(first) &&
+        const bool is_known = type != descriptions.end();
+        if ((is_known || unknown_types == UnknownTypes::listed) && account.acc_no >= trim_right(first) &&
             (is_blank(group3) || account.group3 == trim(group3)))
             rows.add()
                 .set(acc_no, account.acc_no)
                 .set(acc_name, account.acc_name)
-                .set(actype_des, type->second);
+                .set(actype_des, is_known ? type->second : "");
     }
     return rows;
 }

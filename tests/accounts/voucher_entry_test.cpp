@@ -75,11 +75,12 @@ TEST_F(Vouchers, WhoMayEditWhichVoucher) {
             EXPECT_EQ(typed.state(), expected ? EntryState::reading : EntryState::editing);
 
             VoucherEntry second{books, user, year};
-            EXPECT_EQ(second.open_directly(voucher.key, true), expected.value_or(header_locked));
+            EXPECT_EQ(second.open_directly(voucher.key), expected.value_or(header_locked));
             EXPECT_EQ(second.state(), EntryState::reading);
         }
     }
-    EXPECT_FALSE(entry.open_directly({"JV", 1}, false));
+    entry.forbid_changes();
+    EXPECT_EQ(entry.open_directly({"JV", 1}), no_right);
     EXPECT_EQ(entry.state(), EntryState::reading);
 }
 
@@ -234,7 +235,7 @@ TEST_F(Vouchers, LookUpLists) {
     EXPECT_THAT(rows_of(journal_code_list(books, {}), {"j_code", "j_no"}), ElementsAre("JV|10"));
     EXPECT_THAT(rows_of(voucher_number_list(books, {}, "JV"), {"j_no"}), ElementsAre("    10", "     9"));
     EXPECT_THAT(rows_of(voucher_list(books, {}), {"voucher"}), ElementsAre("IV-1", "JV-9", "JV-10"));
-    EXPECT_THAT(rows_of(document_list(books, {}, "1010")),
+    EXPECT_THAT(rows_of(document_balance_list(books, {}, "1010")),
                 ElementsAre("||~|100.00|100.00|CR", "A||30.00|~|30.00|DR", "B|20240430|80.00|80.00|~|"));
 }
 

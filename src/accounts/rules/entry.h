@@ -9,6 +9,8 @@ enum class EntryState { choosing, number_proposed, adding, editing, reading };
 
 class Entry {
 public:
+    virtual ~Entry() = default;
+
     EntryLines lines;
     /// The journal code, without trailing blanks.
     std::string mj_code;
@@ -27,6 +29,13 @@ public:
     bool can_print() const {
         return (datahaschanged_ || state_ == EntryState::editing) && lines.totals().balance();
     }
+
+    /// Validates for a print.
+    virtual Refused checkdataok() = 0;
+    // Each of these ends the entry, unless it is refused or throws.
+    virtual Refused save() = 0;
+    virtual Refused remove() = 0;
+    virtual void revert() = 0;
 
 protected:
     void enter(EntryState state, EntryLines with = {}) {

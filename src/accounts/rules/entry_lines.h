@@ -30,6 +30,13 @@ struct EntryLine {
 
     Money amount(Side side) const { return side == Side::debit ? debit : credit; }
     bool has_amount() const { return !debit.is_zero() || !credit.is_zero(); }
+    /// Whether all that is typed is the same.
+    bool has_values_of(const EntryLine& other) const {
+        const auto typed = [](const EntryLine& line) {
+            return std::tie(line.acc_no, line.tr_desc, line.docno, line.due_date, line.debit, line.credit);
+        };
+        return typed(*this) == typed(other);
+    }
 };
 
 struct Totals {

@@ -67,25 +67,7 @@ ResultSet voucher_list(Books& books, const Locale& locale) {
     return rows;
 }
 
-ResultSet account_list(Books& books, RootTables& root, const Locale& locale) {
-    AccType& types = root.acctype();
-    const TextField description = types.description(locale.language);
-    std::map<std::string, std::string> descriptions;
-    types.scan([&](const Row& type) { descriptions.emplace(type[types.acc_type], type[description]); });
-
-    ResultSet rows{locale.code_page};
-    const TextColumn acc_no = rows.text("acc_no", books.chtacc().acc_no.width);
-    const TextColumn acc_name = rows.text("acc_name", books.chtacc().acc_name.width);
-    const TextColumn actype_des = rows.text("actype_des", description.width);
-    for (const Account& account : Chart{books})
-        rows.add()
-            .set(acc_no, account.acc_no)
-            .set(acc_name, account.acc_name)
-            .set(actype_des, descriptions[account.acc_type]);
-    return rows;
-}
-
-ResultSet document_list(Books& books, const Locale& locale, std::string_view acc_no) {
+ResultSet document_balance_list(Books& books, const Locale& locale, std::string_view acc_no) {
     struct Document {
         Date due_date;
         Totals totals;
@@ -122,18 +104,38 @@ ResultSet document_list(Books& books, const Locale& locale, std::string_view acc
     return rows;
 }
 
-ResultSet template_list(Books& books, const Locale& locale) {
+ResultSet template_list(Books& books, const Locale& locale, std::string_view prefix) {
     ResultSet rows{locale.code_page};
     const TextColumn v_code = rows.text("v_code", template_code_width);
     const TextColumn v_name = rows.text("v_name", template_name_width);
     const TextColumn j_code = rows.text("j_code", widest.j_code);
     const TextColumn owed = rows.text("owed", 2);
-    for (const TemplateHeader& header : list_templates(books))
+    for (const TemplateHeader& header : list_templates(books, prefix))
         rows.add()
             .set(v_code, header.v_code)
             .set(v_name, header.v_name)
             .set(j_code, header.j_code)
             .set(owed, header.owed);
+    return rows;
+}
+
+ResultSet template_line_list(Books& books, const Locale& locale, std::string_view v_code) {
+    ResultSet rows{locale.code_page};
+    const TextColumn acc_no = rows.text("acc_no", widest.acc_no);
+    const TextColumn acc_name = rows.text("acc_name", 30);
+    const TextColumn tr_desc = rows.text("tr_desc", widest.tr_desc);
+    const MoneyColumn debit = rows.money("debit", 13);
+    const MoneyColumn credit = rows.money("credit", 13);
+    const Reading reading{books};
+    for (const EntryLine& line : template_lines(books, v_code)) {
+        if (!find_account(books, line.acc_no))
+            continue;
+        const auto row = rows.add().set(acc_no, line.acc_no).set(acc_name, line.acc_name);
+        row.set(tr_desc, line.docno.empty() ? line.tr_desc
+                                            : std::string{trim(line.tr_desc)} + " [ " +
+                                                  std::string{trim(line.docno)} + " ]");
+        row.set(debit, line.debit).set(credit, line.credit);
+    }
     return rows;
 }
 

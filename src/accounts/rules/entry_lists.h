@@ -13,12 +13,12 @@ ResultSet journal_code_list(Books& books, const Locale& locale);
 ResultSet voucher_number_list(Books& books, const Locale& locale, std::string_view j_code);
 /// Stored key, shown key, date, owner and post code of every voucher.
 ResultSet voucher_list(Books& books, const Locale& locale);
-/// Number, name and type of every account, also of those whose type is unknown.
-ResultSet account_list(Books& books, RootTables& root, const Locale& locale);
 /// Number, due date, debits, credits, balance and its side of each of the account's control documents.
-ResultSet document_list(Books& books, const Locale& locale, std::string_view acc_no);
-/// Code, name, journal code and owner.
-ResultSet template_list(Books& books, const Locale& locale);
+ResultSet document_balance_list(Books& books, const Locale& locale, std::string_view acc_no);
+/// Code, name, journal code and owner of the templates whose journal code begins with `prefix`.
+ResultSet template_list(Books& books, const Locale& locale, std::string_view prefix = {});
+/// Account, name, particular with the document number, debit and credit of the lines whose account exists.
+ResultSet template_line_list(Books& books, const Locale& locale, std::string_view v_code);
 
 /// The code at its full width and the number in six places.
 std::string stored_key(const VoucherKey& key, int code_width);

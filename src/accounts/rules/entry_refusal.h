@@ -15,6 +15,7 @@ struct EntryRefusal {
         // Opening: nothing opens.
         held,
         // Opening: it opens read-only.
+        no_right,
         stock_voucher,
         outside_period,
         posted,

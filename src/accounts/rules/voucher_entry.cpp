@@ -48,11 +48,11 @@ Refused VoucherEntry::open_listed(const VoucherKey& voucher) {
     return header ? open(voucher) : Refused{};
 }
 
-Refused VoucherEntry::open_directly(const VoucherKey& voucher, bool may_enter_vouchers) {
+Refused VoucherEntry::open_directly(const VoucherKey& voucher) {
     const Reading reading{books_};
     const std::optional<Record> header = find_header(books_, voucher);
-    Refused refused = header && may_enter_vouchers ? check_readonly(*header) : Refused{};
-    show(read_voucher(books_, voucher), refused || !may_enter_vouchers);
+    Refused refused = header ? check_readonly(*header) : Refused{};
+    show(read_voucher(books_, voucher), refused || !may_change_);
     return refused;
 }
 
@@ -79,6 +79,8 @@ void VoucherEntry::show(Voucher voucher, bool read_only) {
 /// Locks the header of a voucher that may be changed.
 Refused VoucherEntry::check_readonly(const Record& header) {
     const Tran& tran = books_.tran();
+    if (!may_change_)
+        return EntryRefusal::no_right;
     if (header[tran.post] == post_code::stock_system)
         return EntryRefusal::stock_voucher;
     if (!period_.contains(header[tran.tr_date]))

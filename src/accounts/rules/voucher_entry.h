@@ -30,16 +30,19 @@ public:
     /// Opens a voucher picked from a list, in place of the one in hand.
     Refused open_listed(const VoucherKey& voucher);
     /// For direct edit, which needs no header.
-    Refused open_directly(const VoucherKey& voucher, bool may_enter_vouchers);
+    Refused open_directly(const VoucherKey& voucher);
+    /// For a user who lacks the right to voucher entry: from now on every voucher opens read-only.
+    void forbid_changes() { may_change_ = false; }
 
-    /// Validates for a print, which keeps the ledger locked until the next save or delete.
-    Refused checkdataok();
-    /// Ends the entry and leaves its voucher in `saved`.
-    Refused save();
+    /// Keeps the ledger locked until the next save, delete or `unlock_ledger`.
+    Refused checkdataok() override;
+    void unlock_ledger() { ledger_lock_.reset(); }
+    /// Leaves the voucher in `saved`.
+    Refused save() override;
     const Voucher& saved() const { return saved_; }
-    Refused remove();
+    Refused remove() override;
     /// Gives up the voucher or the number in hand. The journal code stays.
-    void revert();
+    void revert() override;
 
     bool can_take_template() const { return datahaschanged() || state() == EntryState::adding; }
     bool can_save_as_template() const { return !datahaschanged() && lines.totals().balance(); }
@@ -57,6 +60,7 @@ private:
     Books& books_;
     CurrentUser user_;
     Period period_;
+    bool may_change_ = true;
     /// By row of Tran: of every voucher opened since the last save, delete or revert.
     std::map<RowNumber, Lock> header_locks_;
     std::optional<Lock> ledger_lock_;

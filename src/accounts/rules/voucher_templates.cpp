@@ -124,13 +124,14 @@ Refused TemplateEntry::save() {
     return {};
 }
 
-void TemplateEntry::remove() {
+Refused TemplateEntry::remove() {
     require(state() == EntryState::editing, "only a template that is open for editing is deleted");
     Transaction write{books_};
     remove_rows(write, books_.vhsample(), mv_code);
     remove_rows(write, books_.vhtran(), mv_code);
     write.commit();
     revert();
+    return {};
 }
 
 void TemplateEntry::revert() {

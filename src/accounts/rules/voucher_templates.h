@@ -21,6 +21,7 @@ std::optional<TemplateHeader> find_template(Books& books, std::string_view v_cod
 std::vector<TemplateHeader> list_templates(Books& books, std::string_view prefix = {});
 EntryLines template_lines(Books& books, std::string_view v_code);
 
+/// A code may not be blank or hold "|".
 bool is_template_code(std::string_view v_code, CodePage code_page);
 /// Replaces whatever was stored under the code.
 void store_template(Books& books, const TemplateHeader& header, EntryLines lines);
@@ -35,10 +36,10 @@ public:
 
     /// Opens the template, read-only when refused, or starts a new one. A header without lines opens nothing.
     Refused check_editrights(std::string_view v_code);
-    Refused checkdataok();
-    Refused save();
-    void remove();
-    void revert();
+    Refused checkdataok() override;
+    Refused save() override;
+    Refused remove() override;
+    void revert() override;
 
 private:
     Books& books_;

@@ -93,7 +93,7 @@ bool Box::try_leave(LeftBy how) {
         accepted = false;
         form_.run_hook([&] { accepted = on_leave(how); });
     }
-    if (!accepted)
+    if (!accepted && form_.focusWidget() == this)
         selectAll();
     return accepted && !form_.is_released();
 }

@@ -31,8 +31,8 @@ constexpr Text tips[] = {
      "您可以指向一间已存在公司的会计资料路径。这间公司便会加入（选择公司）画面。"},
     {"You can select the target ZIP file from the next button to unzip the accounting data to your new company "
      "accounting folder!",
-     "您可以用開啟檔案按鈕選擇壓縮檔案，把會計資料釋放到新公司的會計資料路徑！",
-     "您可以用打开档案按钮选择压缩档案，把会计资料释放到新公司的会计资料路径！"}};
+     "您可以用下一頁的按鈕選擇壓縮檔案，把會計資料釋放到新公司的會計資料路徑！",
+     "您可以用下一页的按钮选择压缩档案，把会计资料释放到新公司的会计资料路径！"}};
 
 constexpr Text page1_title{"Copy new company", "新增公司"};
 constexpr Text page1_title2{"Wizard must know the add company mode", "精靈需要知道新增公司的方式",

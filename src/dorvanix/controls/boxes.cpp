@@ -49,7 +49,6 @@ private:
 Box::Box(baseform* form, const char* name, int characters) : QLineEdit(form), form_(*form) {
     setObjectName(name);
     setValidator(new Validator{*this});
-    set_colours(Qt::black, colour::entry);
     setTextMargins(form->px(2), 0, form->px(2), 0);
     show_characters(std::min(characters, widest_box));
     connect(this, &QLineEdit::textEdited, [this] { form_.run_hook(on_change); });

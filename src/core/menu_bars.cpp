@@ -61,10 +61,10 @@ std::vector<MenuBar> report_bars() {
         separator,
         {"2C", "frmGlSearch"},
         separator,
-        {"2D", "GL_AR_STAT"},
-        {"2E", "GL_AP_STAT"},
+        {"2D", "GL_AR_STAT", gl_ar_stat},
+        {"2E", "GL_AP_STAT", gl_ap_stat},
         separator,
-        {"2F", "GL_BANK_PRO"},
+        {"2F", "GL_BANK_PRO", gl_bank_rec},
         separator,
         {"2G", "GL_FULLSET_PDF"},
     };

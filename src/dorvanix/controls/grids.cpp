@@ -48,7 +48,21 @@ public:
         beginResetModel();
         fields_ = std::move(fields);
         grid_.rows_ = std::move(rows);
+        only_.reset();
         endResetModel();
+    }
+
+    void show_only(std::vector<std::size_t> rows) {
+        beginResetModel();
+        only_ = std::move(rows);
+        endResetModel();
+    }
+
+    // A line of the grid shows a row of the result set.
+    std::size_t lines() const { return only_ ? only_->size() : grid_.rows().size(); }
+    std::size_t row_on(int line) const { return only_ ? (*only_)[line] : line; }
+    std::size_t line_of(std::size_t row) const {
+        return only_ ? std::ranges::lower_bound(*only_, row) - only_->begin() : row;
     }
 
     ColumnIndex field(int column) const { return fields_[column]; }
@@ -56,12 +70,12 @@ public:
         return fields_.empty() ? FieldType::text : grid_.rows().columns()[fields_[column].index].type;
     }
 
-    int rowCount(const QModelIndex&) const override { return static_cast<int>(grid_.rows().size()); }
+    int rowCount(const QModelIndex&) const override { return static_cast<int>(lines()); }
     int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns_.size()); }
 
     QVariant data(const QModelIndex& cell, int role) const override {
         const GridColumn& column = grid_.columns_[cell.column()];
-        const Value value = grid_.rows().value(cell.row(), fields_[cell.column()]);
+        const Value value = grid_.rows().value(row_on(cell.row()), fields_[cell.column()]);
         if (role == Qt::TextAlignmentRole)
             return alignment(cell.column());
         if (role == Qt::CheckStateRole && type_of(cell.column()) == FieldType::logical && !column.text)
@@ -69,7 +83,7 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         if (column.text)
-            return column.text(cell.row());
+            return column.text(row_on(cell.row()));
         return value == Value{} ? column.null_text
                                 : shown_text(value, grid_.form_.locale(), column.shows_zero);
     }
@@ -89,6 +103,7 @@ private:
 
     grdviewer& grid_;
     std::vector<ColumnIndex> fields_;
+    std::optional<std::vector<std::size_t>> only_;
 };
 
 grdviewer::grdviewer(baseform* form, const char* name, std::vector<GridColumn> columns)
@@ -139,6 +154,12 @@ void grdviewer::show_rows(std::shared_ptr<const ResultSet> rows) {
         set_current_row(0);
 }
 
+void grdviewer::show_only(std::vector<std::size_t> rows) {
+    const std::size_t current = current_row().value_or(0);
+    model_->show_only(std::move(rows));
+    set_current_row(current);
+}
+
 /// An amount is never cut short.
 void grdviewer::fit_figures() {
     for (int column = 0; column < std::ssize(columns_); ++column) {
@@ -165,14 +186,14 @@ void grdviewer::share_spare_room() {
 }
 
 std::optional<std::size_t> grdviewer::current_row() const {
-    return currentIndex().isValid() ? std::optional<std::size_t>{currentIndex().row()} : std::nullopt;
+    return currentIndex().isValid() ? std::optional{model_->row_on(currentIndex().row())} : std::nullopt;
 }
 
 void grdviewer::set_current_row(std::optional<std::size_t> row) {
-    if (!row || rows_->empty())
+    if (!row || model_->lines() == 0)
         return selectionModel()->clear();
-    const QModelIndex cell =
-        model_->index(std::min(*row, rows_->size() - 1), std::max(0, currentIndex().column()));
+    const QModelIndex cell = model_->index(std::min(model_->line_of(*row), model_->lines() - 1),
+                                           std::max(0, currentIndex().column()));
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(cell);
 }
@@ -231,7 +252,7 @@ grdeditor::grdeditor(baseform* form, const char* name, std::vector<GridColumn> c
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTableView::clicked, [this](const QModelIndex& cell) {
-        if (cell.column() == model()->columnCount() - 1)
+        if (model_->type_of(cell.column()) == FieldType::logical)
             toggle();
     });
 }

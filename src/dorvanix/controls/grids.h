@@ -39,11 +39,13 @@ public:
 
     /// Shows the rows, the first of them current. After changing cells in place, call `redraw` instead.
     void show_rows(std::shared_ptr<const ResultSet> rows);
+    /// Hides all rows but these, which ascend. Rows keep their numbers, and the current one stays if it can.
+    void show_only(std::vector<std::size_t> rows);
     void redraw() { viewport()->update(); }
     const ResultSet& rows() const { return *rows_; }
 
     std::optional<std::size_t> current_row() const;
-    /// A row past the end means the last; nothing means that no row is current.
+    /// A hidden row means the next, one past the end the last; nothing means that no row is current.
     void set_current_row(std::optional<std::size_t> row);
 
     /// Asks for room for this many rows.
@@ -72,7 +74,7 @@ private:
     int lines_ = 10;
 };
 
-/// A grid whose last column, a logical one, the operator ticks with a click or the space bar.
+/// A grid whose logical column the operator ticks with a click or the space bar.
 class grdeditor : public grdviewer {
 public:
     grdeditor(baseform* form, const char* name, std::vector<GridColumn> columns);

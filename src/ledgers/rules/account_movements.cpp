@@ -94,13 +94,16 @@ QString account_caption(std::string_view acc_no, std::string_view acc_name, cons
            "] ";
 }
 
+QString caption_amount(Money amount) {
+    constexpr int width = 18;
+    return amount.is_negative() ? "( " + grouped_text(-amount) + " )"
+                                : grouped_text(amount).rightJustified(width);
+}
+
 QString balance_caption(Money balance, const Locale& locale) {
-    constexpr int amount_width = 18;
-    if (balance.is_negative())
-        return locale(Text{"Credit Balance: ", "貸方結餘: ", "贷方结余: "}) + "( " + grouped_text(-balance) +
-               " )";
-    return locale(Text{"Debit Balance: ", "借方結餘: ", "借方结余: "}) +
-           grouped_text(balance).rightJustified(amount_width);
+    constexpr Text debit{"Debit Balance: ", "借方結餘: ", "借方结余: "};
+    constexpr Text credit{"Credit Balance: ", "貸方結餘: ", "贷方结余: "};
+    return locale(balance.is_negative() ? credit : debit) + caption_amount(balance);
 }
 
 } // namespace tavo

@@ -56,6 +56,8 @@ QString no_movement_message(std::string_view acc_no, const Locale& locale);
 
 /// "A/C No.: 1010 [Bank] ", with which the captions of the views of one account begin.
 QString account_caption(std::string_view acc_no, std::string_view acc_name, const Locale& locale);
+/// In a caption: right-aligned in 18 places, or "( 12.00 )" when it is negative.
+QString caption_amount(Money amount);
 /// "Debit Balance: " and the amount, also for zero, or "Credit Balance: ( 12.00 )".
 QString balance_caption(Money balance, const Locale& locale);
 

@@ -70,13 +70,9 @@ void PresentedMarks::show_period(Period period) {
     show([&](std::size_t row) { return period.contains(rows_.get(row, rows_.tr_date)); });
 }
 
-std::size_t PresentedMarks::place_of(std::size_t row) const {
-    return std::ranges::lower_bound(shown_, row) - shown_.begin();
-}
-
 std::optional<std::size_t> PresentedMarks::find(std::string_view text, std::size_t first_row) const {
-    for (const std::size_t row : std::span{shown_}.subspan(place_of(first_row)))
-        if (rows_.code_page().contains(rows_.get(row, rows_.tr_desc), trim(text)))
+    for (const std::size_t row : shown_)
+        if (row >= first_row && rows_.code_page().contains(rows_.get(row, rows_.tr_desc), trim(text)))
             return row;
     return std::nullopt;
 }

@@ -53,8 +53,6 @@ public:
     /// A row leaves this view as soon as it is changed.
     void show_unpresented();
     void show_period(Period period);
-    /// The place in `shown()` of that row, or else of the next that is shown.
-    std::size_t place_of(std::size_t row) const;
 
     /// The first shown row from `first_row` on whose particular holds the text, in the same case.
     std::optional<std::size_t> find(std::string_view text, std::size_t first_row = 0) const;

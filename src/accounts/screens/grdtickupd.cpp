@@ -102,8 +102,9 @@ grdtickupd::grdtickupd(baseform* form, const EntryLines& lines, bool has_due_dat
         if (box)
             adopt(*box);
     colCredit.leaves_when_filled = false;
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (!form_.is_released() && !has_cursor())
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, const QWidget* now) {
+        // While another screen is in front, the box stays, with what has been typed.
+        if (!form_.is_released() && form_.isAncestorOf(now) && now != &box())
             box().hide();
     });
 }

@@ -132,6 +132,15 @@ TEST_F(VoucherScreens, TheShortcutMenuAndTheCalendar) {
     EXPECT_EQ(rows_of(books().tran()).back(), "JV|2|20240515|0|SU");
 }
 
+TEST_F(VoucherScreens, TypingGoesOnAfterAVisitToAnotherScreen) {
+    Operator& op = new_voucher().type("10").choose("22").click("cmdClose");
+    ASSERT_EQ(op.focused(), "colAccNo");
+    EXPECT_EQ(op.press(Qt::Key_End).type("10\n").text("disAccName"), "Bank");
+
+    op.run([&] { app().desktop.close_all_screens(); });
+    EXPECT_THAT(rows_of(books().tran(), {"j_no"}), ElementsAre("1"));
+}
+
 TEST_F(VoucherScreens, LeavingAsksAndGivesTheNumberBack) {
     Operator& op = rent_voucher();
     op.run([&] { op.form().parentWidget()->close(); });

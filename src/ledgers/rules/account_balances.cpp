@@ -18,6 +18,13 @@ AccountBalances AccountBalances::only_with_lines() const {
     return rows;
 }
 
+std::size_t AccountBalances::first_from(std::string_view account) const {
+    std::size_t row = 0;
+    while (row < size() && get(row, acc_no) < account)
+        ++row;
+    return row;
+}
+
 std::optional<std::size_t> AccountBalances::first_starting_with(std::string_view typed) const {
     for (std::size_t row = 0; row < size(); ++row)
         if (trim(get(row, acc_no)).starts_with(trim(typed)))

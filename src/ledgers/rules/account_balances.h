@@ -27,6 +27,8 @@ struct AccountBalances : LedgerRows {
 
     /// A copy for the hide option.
     AccountBalances only_with_lines() const;
+    /// The row of that account, or else of the next; `size()` when none follows.
+    std::size_t first_from(std::string_view account) const;
     /// For the type-ahead: the first account whose number begins so. Case counts.
     std::optional<std::size_t> first_starting_with(std::string_view typed) const;
     /// The first account from row `from` on, and then from the top, whose number or name holds the text.

@@ -1,0 +1,26 @@
+// The account balance enquiry, the transaction search, and the views to which they lead.
+#pragma once
+
+#include "dorvanix/app.h"
+#include "ledgers/rules/transaction_search.h"
+
+namespace tavo {
+
+// From the menu.
+void gl_lkac2(App& app);
+void gl_srch(App& app);
+
+struct NamedAccount {
+    std::string acc_no;
+    std::string acc_name;
+};
+
+// The views are modal. True means that a voucher was saved or deleted below them.
+
+/// `balance`, positive for a debit, stands in the caption until the first refresh.
+bool gl_vmov2(App& app, const NamedAccount& account, Money balance);
+bool gl_vdoc(App& app, const NamedAccount& account);
+bool gl_vdocm(App& app, const NamedAccount& account, std::string_view docno);
+void gl_vsch2(App& app, const SearchFilter& filter);
+
+} // namespace tavo

@@ -7,6 +7,7 @@
 #include "admin/screens/set_supr.h"
 #include "core/screens/gl_about.h"
 #include "dorvanix/report_output.h"
+#include "ledgers/screens/enquiry_screens.h"
 #include "ledgers/screens/ledger_screens.h"
 #include "statements/screens/statement_screens.h"
 
@@ -44,7 +45,7 @@ std::vector<MenuBar> transaction_bars(const Switches& switches) {
 
 std::vector<MenuBar> report_bars() {
     return {
-        {"21", "frmGlLkAcc"},
+        {"21", "frmGlLkAcc", gl_lkac2},
         separator,
         {"22", "frmGlPtb1", gl_ptb1},
         {"23", "frmDocument", gl_doc},
@@ -59,7 +60,7 @@ std::vector<MenuBar> report_bars() {
         {"2A", "frmJournal", gl_jourl},
         {"2B", "frmMonthly", gl_month},
         separator,
-        {"2C", "frmGlSearch"},
+        {"2C", "frmGlSearch", gl_srch},
         separator,
         {"2D", "GL_AR_STAT", gl_ar_stat},
         {"2E", "GL_AP_STAT", gl_ap_stat},

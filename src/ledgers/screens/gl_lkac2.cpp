@@ -4,6 +4,7 @@
 #include "dorvanix/report_output.h"
 #include "ledgers/rules/account_balances.h"
 #include "ledgers/screens/enquiry_screens.h"
+#include "ledgers/screens/gl_bank_present.h"
 #include "ledgers/screens/list_screen.h"
 #include "ledgers/screens/type_ahead.h"
 
@@ -13,9 +14,10 @@ namespace text {
 
 constexpr Text opening_title{"Account Balance Enquiry - As at Date: ", "會計科目結餘速查 - 截數日期: ",
                              "会计科目结馀查询 - 截数日期: "};
-constexpr Text rebuilt_title{opening_title.english, "會計科目結餘查詢 - 截數日期: ", "会计结余数查询 - 截止日期: "};
-constexpr Text rebuilding{"Please wait ... while re-building account balance!", "正在重新產生會計結餘... ... 請稱候!",
-                          "正在重新生成科目结余数 ... 请稍候！"};
+constexpr Text rebuilt_title{opening_title.english,
+                             "會計科目結餘查詢 - 截數日期: ", "会计结余数查询 - 截止日期: "};
+constexpr Text rebuilding{"Please wait ... while re-building account balance!",
+                          "正在重新產生會計結餘... ... 請稱候!", "正在重新生成科目结余数 ... 请稍候！"};
 constexpr Text find_prompt{"Search Account ( A/C No. or A/C Name )", "尋找會計科目（科目編號或科目名稱）",
                            "寻找会计科目（科目编号或科目名称）"};
 
@@ -84,7 +86,8 @@ private:
 
     void build(const Caption& wait_text, const Text& title) {
         const WaitWindow waiting{app.desktop, say(wait_text)};
-        accounts_ = std::make_shared<AccountBalances>(account_balances(app.books(), app.root, d_cut_date, locale()));
+        accounts_ =
+            std::make_shared<AccountBalances>(account_balances(app.books(), app.root, d_cut_date, locale()));
         setWindowTitle(say(title) + locale()(d_cut_date));
         show_accounts();
     }
@@ -126,7 +129,8 @@ private:
         const Date date = InputValue(app, cut_date_prompt(locale()), d_cut_date);
         if (date.empty() || date == d_cut_date)
             return;
-        if (const std::optional<Text> refusal = check_cut_date(date, {app.company.cosyssdate, app.company.cosysedate}))
+        if (const std::optional<Text> refusal =
+                check_cut_date(date, {app.company.cosyssdate, app.company.cosysedate}))
             return poperror(app, *refusal);
         d_cut_date = date;
         refresh();
@@ -195,7 +199,10 @@ private:
         if (!has_lines())
             return;
         type_ahead_.cancel();
-        //BANK
+        const std::size_t row = *grid.current_row();
+        const auto [acc_no, acc_name] = account(row);
+        gl_bank_present(app, acc_no, acc_name, rows_->balance(row), {d_start_date, d_cut_date});
+        focus(grid);
     }
 
     void shortcutmenu() {
@@ -216,7 +223,8 @@ private:
     std::shared_ptr<const AccountBalances> accounts_;
     /// Those that the grid shows.
     std::shared_ptr<const AccountBalances> rows_;
-    TypeAhead type_ahead_{app, [this](std::string_view typed) { grid.set_current_row(rows_->first_starting_with(typed)); }};
+    TypeAhead type_ahead_{
+        app, [this](std::string_view typed) { grid.set_current_row(rows_->first_starting_with(typed)); }};
 
     cbutton cmdMovement{this, "cmdMovement", text::movement, "movement", [this] {
                             if (has_lines())

@@ -76,8 +76,9 @@ private:
     }
 
     void run() override {
-        SearchFilter filter{
-            {accounts.txtstartacc.value(), accounts.txtendacc.value()}, dates.period(), txtParticular.value()};
+        SearchFilter filter{{accounts.txtstartacc.value(), accounts.txtendacc.value()},
+                            dates.period(),
+                            txtParticular.value()};
         if (chkDrCrCondition.isChecked())
             filter.amounts = {debit.value(), combination(), credit.value()};
         if (const std::optional<QString> refusal = check_search(filter, catalogue))

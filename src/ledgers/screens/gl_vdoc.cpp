@@ -42,7 +42,8 @@ private:
     void refresh() override { replace_rows(read()); }
 
     void view_doc_mov() {
-        drill_down([this](std::size_t row) { return gl_vdocm(app, account_, rows_->get(row, rows_->docno)); });
+        drill_down(
+            [this](std::size_t row) { return gl_vdocm(app, account_, rows_->get(row, rows_->docno)); });
     }
 
     void print_preview() { preview({"gl_vdoc", rows_, {{"rep_title", windowTitle() + say(text::report)}}}); }

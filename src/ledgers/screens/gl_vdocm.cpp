@@ -36,7 +36,8 @@ private:
     void shown() override { move(app.desktop.work_area().topLeft() + QPoint{10, 10}); }
 
     void read() {
-        rows_ = std::make_shared<DocumentLines>(document_lines(app.books(), account_.acc_no, docno_, locale()));
+        rows_ =
+            std::make_shared<DocumentLines>(document_lines(app.books(), account_.acc_no, docno_, locale()));
         setWindowTitle(rows_->caption(account_.acc_name, locale()));
     }
 

@@ -39,7 +39,8 @@ std::vector<GridColumn> columns(const Catalogue& catalogue) {
 class frmVsearch : public LineListScreen {
 public:
     frmVsearch(App& app, SearchFilter filter)
-        : LineListScreen(app, "frmVsearch", "grdVsearch", columns(app.catalogue)), filter_(std::move(filter)) {
+        : LineListScreen(app, "frmVsearch", "grdVsearch", columns(app.catalogue)),
+          filter_(std::move(filter)) {
         setWindowTitle(say(text::caption));
         cmdEditVoucher.set_caption(catalogue.cmd_edit);
         cmdRefresh.set_caption(catalogue.cmd_refresh);

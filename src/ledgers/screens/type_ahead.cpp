@@ -26,7 +26,8 @@ bool TypeAhead::take(const QKeyEvent& key) {
     if (!is_gathering())
         return false;
 
-    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & Qt::ControlModifier)) {
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+        !(key.modifiers() & Qt::ControlModifier)) {
         finish();
         return true;
     }

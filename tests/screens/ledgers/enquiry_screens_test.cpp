@@ -51,7 +51,8 @@ protected:
 
 TEST_F(Enquiry, ACorrectedVoucherReachesEveryScreenAboveIt) {
     Operator& op = log_in().choose("21").type("12\n").press(Qt::CTRL | Qt::Key_Return);
-    EXPECT_THAT(op.grid("grdViewDoc"), ElementsAre("|3.00||3.00|Dr", "A|100.00|100.00|0.00|", "C|9,205.00||9,205.00|Dr"));
+    EXPECT_THAT(op.grid("grdViewDoc"),
+                ElementsAre("|3.00||3.00|Dr", "A|100.00|100.00|0.00|", "C|9,205.00||9,205.00|Dr"));
     op.press(Qt::Key_End).type("\n");
     EXPECT_EQ(caption(), "A/C No.: 1200 [Debtor] -> 9,205.00");
 
@@ -88,7 +89,8 @@ TEST_F(Enquiry, BalancesFollowTheAsAtDateAndTheHideOption) {
     EXPECT_EQ(op.grid("grdLookupAcc").size(), 4);
     EXPECT_EQ(current("grdLookupAcc"), "4000|Sales|Sales|-|100.00");
     EXPECT_THAT(op.press(Qt::Key_F7).preview_text(),
-                AllOf(HasSubstr("As at Date: 01/01/2024"), HasSubstr("1,100.00|1,100.00"), Not(HasSubstr("Suspense"))));
+                AllOf(HasSubstr("As at Date: 01/01/2024"), HasSubstr("1,100.00|1,100.00"),
+                      Not(HasSubstr("Suspense"))));
 
     remove_elsewhere({"SV", 2});
     op.press(Qt::Key_Escape).press(Qt::ALT | Qt::Key_W).press(Qt::Key_F9);
@@ -115,7 +117,8 @@ TEST_F(Enquiry, TypeAheadEndsOnEnterOrThreeSecondsAfterTheFirstKey) {
 
 TEST_F(Enquiry, FindNextGoesRoundAndTheButtonsFollowTheAccount) {
     Operator& op = log_in().choose("21");
-    EXPECT_TRUE(op.is_enabled("cmdBankRec") && !op.is_enabled("cmdDocument") && !op.is_enabled("cmdSearchNext"));
+    EXPECT_TRUE(op.is_enabled("cmdBankRec") && !op.is_enabled("cmdDocument") &&
+                !op.is_enabled("cmdSearchNext"));
     op.press(Qt::Key_F5).type("al\n");
     EXPECT_EQ(account(), "3000");
     op.press(Qt::Key_F6);
@@ -128,7 +131,7 @@ TEST_F(Enquiry, FindNextGoesRoundAndTheButtonsFollowTheAccount) {
     EXPECT_TRUE(account().isEmpty() && op.is_enabled("cmdSearchNext"));
     EXPECT_FALSE(op.press(Qt::Key_F5).type(" \n").is_enabled("cmdSearchNext"));
 
-    EXPECT_EQ(op.press(Qt::Key_Home).press(Qt::ALT | Qt::Key_B).screen(), "frmBankPresent");
+    EXPECT_EQ(op.press(Qt::Key_Home).press(Qt::ALT | Qt::Key_B).screen(), "GL_PRESENT_PRO");
 }
 
 TEST_F(Enquiry, OnlyTheShortcutMenuTriesAnAccountWithoutLines) {
@@ -152,7 +155,8 @@ TEST_F(ScreenTest, EnquiryOfAnEmptyChartCanOnlyBeLeft) {
 TEST_F(Enquiry, MovementsKeepTheirVoucherCurrentWhileItIsThere) {
     Operator& op = log_in().choose("21").type("4\n\n").press(Qt::Key_Down, 2);
     EXPECT_EQ(caption(), "A/C No.: 4000 [Sales] Credit Balance: ( 9,305.00 )");
-    EXPECT_THAT(op.grid("grdViewJour"), ElementsAre("1200|Debtor|Sale 9 [ C ]|5.00|", "4000|Sales|Sale 9 [ C ]||5.00"));
+    EXPECT_THAT(op.grid("grdViewJour"),
+                ElementsAre("1200|Debtor|Sale 9 [ C ]|5.00|", "4000|Sales|Sale 9 [ C ]||5.00"));
     EXPECT_TRUE(current("grdViewJour").startsWith("4000"));
 
     remove_elsewhere({"SV", 1});
@@ -178,8 +182,10 @@ TEST_F(Enquiry, AViewThatLosesItsLastLineSaysSoAndCloses) {
     delete_voucher();
     EXPECT_EQ(op.take_message(), "No corresponding Control Document : [                ]");
     EXPECT_EQ(current("grdViewDoc"), "A|100.00|100.00|0.00|") << "the row keeps its number";
-    EXPECT_THAT(op.press(Qt::Key_F7).preview_text(), HasSubstr("A/C No.: 1200 [Debtor] Control Document Summary Report"));
-    EXPECT_THAT(op.press(Qt::Key_Escape).type("\n").press(Qt::Key_F7).preview_text(), HasSubstr("10/02/2024|RV|1|Paid|100.00|0.00"));
+    EXPECT_THAT(op.press(Qt::Key_F7).preview_text(),
+                HasSubstr("A/C No.: 1200 [Debtor] Control Document Summary Report"));
+    EXPECT_THAT(op.press(Qt::Key_Escape).type("\n").press(Qt::Key_F7).preview_text(),
+                HasSubstr("10/02/2024|RV|1|Paid|100.00|0.00"));
 
     op.press(Qt::Key_Escape, 3).type("3\n\n");
     remove_elsewhere({"JV", 1});
@@ -215,7 +221,12 @@ TEST_F(Enquiry, SearchByAmountLeavesOneSideAtZero) {
     op.fill("txtEndDate", "29022024").click("cmdOK");
     EXPECT_THAT(op.grid("grdVsearch"), ElementsAre("4000|Sales|01/02/2024|SV-10|Sale 10 [C]||200.00"));
 
-    op.press(Qt::Key_Escape).fill("txtDebit", "\t").press(Qt::Key_Up).fill("txtDebit", "7").click("txtCredit").click("cmdOK");
+    op.press(Qt::Key_Escape)
+        .fill("txtDebit", "\t")
+        .press(Qt::Key_Up)
+        .fill("txtDebit", "7")
+        .click("txtCredit")
+        .click("cmdOK");
     EXPECT_EQ(op.grid("grdVsearch").size(), 2) << "with OR, the debit of 7 stays";
 }
 

@@ -24,7 +24,9 @@ constexpr Text credit{"Credit:", "貸方:", "贷方:"};
 struct AmountBoxes {
     AmountBoxes(baseform* form, const char* operator_name, const char* amount_name)
         : comparison(form, operator_name, 4, {comparison_signs.begin(), comparison_signs.end()}),
-          amount(form, amount_name) {}
+          amount(form, amount_name) {
+        amount.setPlaceholderText("0.00");
+    }
 
     AmountTest value() const { return {static_cast<Comparison>(comparison.currentIndex()), amount.value()}; }
     void set_value(const AmountTest& test) {

@@ -6,7 +6,7 @@
 namespace tavo {
 namespace {
 
-constexpr int movement_lines = 14;
+constexpr int movement_lines = 18;
 
 std::vector<GridColumn> movement_columns(const Catalogue& catalogue) {
     return {{"j_code", catalogue.chr_j_code, 80},

@@ -58,7 +58,7 @@ TEST_F(Enquiry, ACorrectedVoucherReachesEveryScreenAboveIt) {
 
     // From the account: particular, document, due date, debit. Then the credit of the line below.
     ASSERT_EQ(op.press(Qt::Key_End).type("\n").screen(), "frmGLupd");
-    op.type("\n\n\n\n8000\n\n\n\n\n\n8000").press(Qt::Key_F9);
+    op.type("\n\n\n\n8000\n").press(Qt::Key_Down).type("8000").press(Qt::Key_F9);
     ASSERT_EQ(op.screen(), "frmViewDocMov") << op.message().toStdString();
     EXPECT_EQ(current("grdViewDocMov"), "01/03/2024|SV|11|Sale 11|8,000.00||8,205.00");
     EXPECT_EQ(caption(), "A/C No.: 1200 [Debtor] -> 8,205.00");

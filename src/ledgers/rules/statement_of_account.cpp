@@ -129,6 +129,7 @@ StatementOfAccount statement_of_account(Books& books, const Partner& partner,
                                         const Progress& progress) {
     const LedgerLines lines{books, query_of(partner, criteria, locale.code_page)};
     StatementOfAccount rows{books, locale, partner};
+    rows.reserve(2 * lines.all().size());
     std::size_t done = 0;
     for (const Lines account : runs_of_accounts(lines.all())) {
         std::vector<Document> documents;

@@ -63,10 +63,10 @@ std::optional<Report> chart_listing(Books& books, RootTables& root, const TextRa
     }
     if (rows.empty())
         return std::nullopt;
-    rows.edit(0).set(rows.co_name, sys_title).set(rows.rep_name, locale(chart_title));
     return Captioned{"gl_acprn", std::move(rows), locale}
         .with("rep_title", chart_title)
-        .with("str_acc_con", accounts.described(all_accounts, account_range_label, locale));
+        .with("str_acc_con", accounts.described(all_accounts, account_range_label, locale))
+        .titled(sys_title);
 }
 
 } // namespace tavo

@@ -1,14 +1,34 @@
 #include "dorvanix/controls/choices.h"
 
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QTabBar>
-#include <QTreeView>
 
 namespace tavo {
 namespace {
 
 struct PageFrame : Item {
     explicit PageFrame(const Builder& build) : Item(build) {}
+};
+
+/// The toolkit closes an open list just before Esc is delivered, so that the form would get the key too.
+class EscapeClosesList : public QObject {
+public:
+    explicit EscapeClosesList(QComboBox* list) : QObject(list), list_(*list) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool is_press = event->type() == QEvent::KeyPress;
+        if ((!is_press && event->type() != QEvent::ShortcutOverride) ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        event->accept();
+        if (is_press)
+            list_.hidePopup();
+        return true;
+    }
+
+    QComboBox& list_;
 };
 
 } // namespace
@@ -19,6 +39,7 @@ ccombobox::ccombobox(baseform* form, const char* name, int characters, const QSt
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMaxVisibleItems(20);
     addItems(items);
+    view()->installEventFilter(new EscapeClosesList{this});
     connect(this, &QComboBox::activated, [this] { form_.run_hook(on_change); });
 }
 
@@ -26,19 +47,6 @@ void ccombobox::set_items(const QStringList& items, int chosen) {
     clear();
     addItems(items);
     setCurrentIndex(chosen);
-}
-
-void ccombobox::set_names(const QStringList& names) {
-    model()->insertColumns(1, 2 - model()->columnCount());
-    for (int item = 0; item < names.size(); ++item)
-        model()->setData(model()->index(item, 1), names[item]);
-    auto* list = new QTreeView;
-    list->setHeaderHidden(true);
-    list->setRootIsDecorated(false);
-    list->setAllColumnsShowFocus(true);
-    setView(list);
-    list->setColumnWidth(0, sizeHint().width());
-    list->setMinimumWidth(sizeHint().width() + form_.px(140));
 }
 
 QSize ccombobox::sizeHint() const {

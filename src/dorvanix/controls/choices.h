@@ -18,8 +18,6 @@ public:
     Action on_change;
 
     void set_items(const QStringList& items, int chosen = -1);
-    /// Gives the open list a second column: one name for each item.
-    void set_names(const QStringList& names);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -1,5 +1,5 @@
 // Journal listing: criteria screen.
-#include "dorvanix/controls/choices.h"
+#include "dorvanix/controls/two_column_combo.h"
 #include "dorvanix/dialogs/frm_progress.h"
 #include "ledgers/screens/ledger_criteria.h"
 #include "ledgers/screens/ledger_screens.h"
@@ -42,14 +42,9 @@ public:
 
 private:
     void list_journals() {
-        QStringList codes;
-        QStringList names;
-        for (const JournalName& journal : journals_) {
-            codes << locale().decode(journal.j_code);
-            names << locale().decode(journal.j_name);
-        }
-        cboJCode.set_items(codes);
-        cboJCode.set_names(names);
+        for (const JournalName& journal : journals_)
+            cboJCode.add_row(locale().decode(journal.j_code), locale().decode(journal.j_name));
+        cboJCode.setCurrentIndex(-1);
     }
 
     bool by_date() const { return opgRepType.value() == 1; }
@@ -119,7 +114,7 @@ private:
     NumberRange numbers_;
 
     cchkbox chkCheckAll{this, "chkCheckAll", text::check_all};
-    ccombobox cboJCode{this, "cboJCode", app.company.cosysjcode + 3};
+    TwoColumnCombo cboJCode{this, "cboJCode", 100, 150};
     disnamefld disJName{this, "disJName"};
     coptgrp opgRepType{this, "opgRepType", {text::date_from, text::number_from}};
     DateRange dates{this};

@@ -10,6 +10,7 @@ Batch whole_period(const Run& run) {
     return {.way = Batch::by_dates, .dates = run.company.period()};
 }
 
+/// Its figure is the number of vouchers skipped.
 const Case post{"post", [](Run& run) { return post_batch(run.books, whole_period(run)); }};
 
 const Case voucher_batch{"voucher_batch", [](Run& run) {

@@ -79,7 +79,8 @@ TEST_F(BatchScreens, BatchPrintingAsksForItsPrinterFirst) {
     op.type("\tj\t2\t3\n\n");
     EXPECT_EQ(previewed(op).count(), 2);
     EXPECT_EQ(previewed(op).page_layout().pageSize().id(), QPageSize::Letter);
-    EXPECT_THAT(op.preview_text(1), HasSubstr("Voucher No. : JV-3|Transaction Date : 05/03/2024\n"));
+    EXPECT_THAT(op.preview_text(1), HasSubstr("Issue At: 15/06/2024 10:30\nPage No. : 1 / 1\n"
+                                              "Voucher No. : JV-3|Transaction Date : 05/03/2024\n"));
     EXPECT_EQ(app().printers.current()->name, pdf_printer().name);
     op.press(Qt::Key_Escape);
     EXPECT_EQ(app().printers.current()->name, "Office");

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Marking, TicksByKeyboardAndSaves) {
-    Operator& op = open();
+    Operator& op = log_in().choose("21").press(Qt::ALT | Qt::Key_B);
     EXPECT_EQ(op.grid("grdViewMov").at(2), "JV|3|10/06/2024|Rent - A+B [Q7]||F||200.00|-130.00");
     op.type(" ")
         .press(Qt::Key_Minus)
@@ -61,7 +61,7 @@ TEST_F(Marking, TicksByKeyboardAndSaves) {
     EXPECT_TRUE(op.click("cmdPresented").take_message().startsWith("Note"));
     EXPECT_THAT(marks(), ElementsAre("1|20240602", "|", "|", "|"));
     EXPECT_EQ(op.click("cmdSave").take_message(), "Save Complete!");
-    EXPECT_EQ(op.screen(), "");
+    EXPECT_EQ(op.screen(), "frmGlLkAcc");
     EXPECT_THAT(marks(), ElementsAre("0|", "1|20240614", "1|20240619", "1|20240619"));
 }
 

@@ -52,7 +52,6 @@ void LineEntryForm::showbutton() {
     btnPrint.setEnabled(entry_->can_print());
 }
 
-/// In this order, because the toolkit leaves a box that is disabled while it has the focus as Tab does.
 void LineEntryForm::apply_controls(std::initializer_list<std::pair<QWidget*, bool>> controls,
                                    QWidget& focused) {
     focused.setEnabled(true);

@@ -243,7 +243,10 @@ QAbstractButton* baseform::button_with_access_key(const QKeyEvent& key) const {
 
 bool baseform::focusNextPrevChild(bool next) {
     const QWidget* focused = focusWidget();
-    if (leave_current_box(next ? LeftBy::tab : LeftBy::back) && focusWidget() == focused)
+    // The toolkit also comes here when the screen disables or hides the control in hand: no Tab, so no
+    // checks.
+    const bool by_key = focused && focused->isEnabled() && focused->isVisibleTo(this);
+    if (!by_key || (leave_current_box(next ? LeftBy::tab : LeftBy::back) && focusWidget() == focused))
         focus_next(next);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "dorvanix/report_output.h"
 #include "ledgers/screens/enquiry_screens.h"
 #include "ledgers/screens/ledger_screens.h"
+#include "pdf/screens/gl_fullset_pdf.h"
 #include "statements/screens/statement_screens.h"
 
 namespace tavo {
@@ -67,7 +68,7 @@ std::vector<MenuBar> report_bars() {
         separator,
         {"2F", "GL_BANK_PRO", gl_bank_rec},
         separator,
-        {"2G", "GL_FULLSET_PDF"},
+        {"2G", "GL_FULLSET_PDF", gl_fullset_pdf},
     };
 }
 

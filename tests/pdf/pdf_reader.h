@@ -1,0 +1,26 @@
+// Reads a PDF file with independent programs: its text with pdftotext, its links with qpdf.
+#pragma once
+
+#include "support/support.h"
+
+namespace tavo {
+
+/// Pages count from 1; heights are whole millimetres from the top.
+struct PdfLine {
+    int page;
+    int top;
+    /// Its words from left to right, with one blank between them.
+    QString text;
+
+    // Of the link that covers the line, if there is one.
+    QString target_file;
+    int target_page;
+    int target_top;
+};
+
+/// The test fails unless `qpdf --check` passes.
+std::vector<PdfLine> read_pdf(const Path& file);
+/// The lines below a height, each after a line feed; ">" marks one with a link.
+std::string text_below(int top, const std::vector<PdfLine>& lines);
+
+} // namespace tavo

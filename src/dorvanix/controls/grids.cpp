@@ -74,6 +74,9 @@ public:
     int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns_.size()); }
 
     QVariant data(const QModelIndex& cell, int role) const override {
+        // The copy key asks for the current cell also when there is none.
+        if (!cell.isValid())
+            return {};
         const GridColumn& column = grid_.columns_[cell.column()];
         const Value value = grid_.rows().value(row_on(cell.row()), fields_[cell.column()]);
         if (role == Qt::TextAlignmentRole)

@@ -110,7 +110,7 @@ TEST_F(Enquiry, TypeAheadEndsOnEnterOrThreeSecondsAfterTheFirstKey) {
     op.type("1").wait(1000).type("2").wait(2100);
     EXPECT_EQ(account(), "1200");
 
-    op.type("7\n");
+    op.type("7\n").press(Qt::CTRL | Qt::Key_C);
     EXPECT_EQ(account(), "");
     EXPECT_EQ(op.type("\n").press(Qt::Key_F7).press(Qt::ALT | Qt::Key_M).screen(), "frmGlLkAcc");
 }

@@ -1,5 +1,6 @@
 #include "pdf/documents/pdf_document.h"
 
+#include "platform/os/memory.h"
 #include "platform/os/paths.h"
 #include "platform/report/typesetter.h"
 
@@ -19,6 +20,7 @@ qreal points_from_foot(qreal top) {
 
 PdfDocument::PdfDocument(const Path& file, const QString& title, QString font_name)
     : path_(file), font_name_(std::move(font_name)), file_(to_qstring(file)) {
+    keep_freed_memory(); // Qt takes and frees megabytes for every page
     writer_.setTitle(title);
     writer_.setResolution(points_per_inch * units_per_point);
     writer_.setPageLayout({QPageSize{QPageSize::A4}, QPageLayout::Portrait, {}});

@@ -63,6 +63,7 @@ public:
             txtFYSD.setEnabled(chkPdfFile.isChecked());
             cmdLookFYSAdate.setEnabled(chkPdfFile.isChecked());
         };
+        txtEmail.show_characters(84); // the boxes of the file names follow its width
         cmdPdfFolder.setToolTip(say(text::folder_tip));
         show_dates();
         lay_out();
@@ -181,7 +182,7 @@ private:
     PathBox txtPdfFolder{this, "txtPdfFolder", 0};
     cbutton cmdPdfFolder{this, "cmdPdfFolder", {}, "searchc", [this] { choose_folder(); }};
     cchkbox chkEmail{this, "chkEmail", text::email};
-    PathBox txtEmail{this, "txtEmail", 100};
+    PathBox txtEmail{this, "txtEmail"};
     clabel gl_file_name{this, "gl_file_name", text::ledger_file};
     PathBox txtLedgerFileName{this, "txtLedgerFileName", 0};
     clabel bs_file_name{this, "bs_file_name", text::balance_sheet_file};

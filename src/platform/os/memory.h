@@ -8,6 +8,9 @@ namespace tavo {
 /// Only advice, which the system may ignore.
 void prefer_large_pages(void* block, std::size_t size);
 
+/// From now on, keeps a few dozen megabytes of freed memory at hand rather than give them back at once.
+void keep_freed_memory();
+
 /// For a vector or a string that will be filled from its start.
 template <class Container>
 void reserve_large(Container& container, std::size_t count) {

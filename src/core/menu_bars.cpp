@@ -4,7 +4,9 @@
 #include "accounts/screens/gl_upd2.h"
 #include "accounts/screens/template_screens.h"
 #include "admin/screens/company_screens.h"
+#include "admin/screens/gl_comem.h"
 #include "admin/screens/set_supr.h"
+#include "admin/screens/user_screens.h"
 #include "core/screens/gl_about.h"
 #include "dorvanix/report_output.h"
 #include "ledgers/screens/enquiry_screens.h"
@@ -74,15 +76,15 @@ std::vector<MenuBar> report_bars() {
 
 std::vector<MenuBar> system_bars() {
     return {
-        {"31", "frmCoMem"},
+        {"31", "frmCoMem", gl_comem},
         {"32", "", gl_index},
         {"33", "frmChkData", gl_chkda},
-        {"34", "frmSysRight"},
+        {"34", "frmSysRight", user_set},
         separator,
         {"35", "frmZip", gl_zip},
         {"36", "frmUnZip", gl_unzip},
         separator,
-        {"37", "frmPassUpd"},
+        {"37", "frmPassUpd", pass_upd},
         {"38", "", page_setup_dialog},
         {"39", "frmAbout", gl_about},
         separator,

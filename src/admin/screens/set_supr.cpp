@@ -1,8 +1,7 @@
 #include "admin/screens/set_supr.h"
 
 #include "admin/rules/first_supervisor.h"
-#include "dorvanix/controls/boxes.h"
-#include "dorvanix/dialogs/prompts.h"
+#include "admin/screens/new_password.h"
 
 namespace tavo {
 namespace {
@@ -45,12 +44,8 @@ public:
 
 private:
     void create() {
-        if (trim(txtPassWord.value()) != trim(txtConfirmPass.value())) {
-            poperror(app, catalogue.msg_not_same);
-            txtPassWord.set_value({});
-            txtConfirmPass.set_value({});
-            return focus(txtPassWord);
-        }
+        if (!is_confirmed(txtPassWord, txtConfirmPass, catalogue.msg_not_same))
+            return;
         uretval = create_first_supervisor(app.books(), app.root, txtUserID.value(), txtPassWord.value(),
                                           app.switches.password_addends);
         if (!uretval)

@@ -1,0 +1,67 @@
+#include "admin/screens/conversion_buttons.h"
+
+#include "dorvanix/dialogs/prompts.h"
+#include "gl_lib/big5gb.h"
+
+namespace tavo {
+namespace {
+namespace text {
+
+constexpr Text to_big5{"GB->BIG5", "簡體→繁體", "简体→繁体"};
+constexpr Text to_gb{"BIG5->GB", "繁體→簡體", "繁体→简体"};
+constexpr Text confirm_to_big5{
+    "Note: all the data in this company will be converted to BIG5 code, Are you sure?",
+    "注意：這間公司的所有資料將會轉換至繁體字內碼，確定轉換嗎？",
+    "注意：这间公司的所有资料将会转换至繁体字内码，确定转换吗？"};
+constexpr Text confirm_to_gb{"Note: all the data in this company will be converted to GB code, Are you sure?",
+                             "注意：這間公司的所有資料將會轉換至簡体字內碼，確定轉換嗎？",
+                             "注意：这间公司的所有资料将会转换至简体字内码，确定转换吗？"};
+constexpr Text msg_onlyonetimes{"Note: you can only do converting one times!",
+                                "注意：您只能進行一次性的內碼轉換！", "注意：您只能进行一次性的内码转换！"};
+constexpr Text msg_converting{"Converting...please wait !", "正在轉換．．．請稍候！",
+                              "正在转换．．．请稍候！"};
+constexpr Text msg_convertfinish{"Finish !", "完成！"};
+
+} // namespace text
+} // namespace
+
+struct ConversionButtons::Direction {
+    CodePage source;
+    std::string (big5gb::*map)(std::string_view) const;
+    Text msg_confirmtoconvert;
+};
+
+ConversionButtons::ConversionButtons(baseform* form)
+    : cmdGB2BIG(form, "cmdGB2BIG", text::to_big5, "convert"),
+      cmdBIG2GB(form, "cmdBIG2GB", text::to_gb, "convert"), app_(form->app) {
+    cmdGB2BIG.on_click = [this] {
+        convert({CodePage::gb(), &big5gb::gb2big, text::confirm_to_big5}, n_gb2big_times);
+    };
+    cmdBIG2GB.on_click = [this] {
+        convert({CodePage::big5(), &big5gb::big2gb, text::confirm_to_gb}, n_big2gb_times);
+    };
+}
+
+void ConversionButtons::convert(const Direction& direction, int& times) {
+    if (times > 0)
+        return popmess(app_, text::msg_onlyonetimes);
+    if (!yesno(app_, direction.msg_confirmtoconvert, msg_no))
+        return;
+
+    TextMapping mapping;
+    std::optional<CodeClash> clash;
+    const bool ran = try_writing(app_, [&] {
+        const WaitWindow wait{app_.desktop, text::msg_converting.in(app_.language)};
+        mapping = std::bind_front(direction.map, big5gb{app_.root});
+        clash = convert_company(app_.books(), app_.company, mapping);
+    });
+    if (!ran)
+        return;
+    if (clash)
+        return poperror(app_, conversion_refusal(*clash, direction.source, app_.locale()));
+    ++times;
+    on_converted(mapping);
+    popmess(app_, text::msg_convertfinish);
+}
+
+} // namespace tavo

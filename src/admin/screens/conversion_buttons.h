@@ -1,0 +1,30 @@
+// The two buttons of the company parameters that convert the company between Big5 and GB2312.
+#pragma once
+
+#include "admin/rules/conversion.h"
+#include "dorvanix/controls/buttons.h"
+
+namespace tavo {
+
+/// Each direction runs once for as long as they live: a second run would garble what the first one made.
+class ConversionButtons {
+public:
+    explicit ConversionButtons(baseform* form);
+
+    /// The company has been converted by this mapping.
+    std::function<void(const TextMapping&)> on_converted;
+
+    cbutton cmdGB2BIG;
+    cbutton cmdBIG2GB;
+
+private:
+    struct Direction;
+
+    void convert(const Direction& direction, int& times);
+
+    App& app_;
+    int n_gb2big_times = 0;
+    int n_big2gb_times = 0;
+};
+
+} // namespace tavo

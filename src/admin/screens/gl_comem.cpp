@@ -40,6 +40,7 @@ public:
         system_.on_date_format = [this] { period_.reformat_dates(); };
         conversion_.on_converted = [this](const TextMapping& mapping) { company_.convert(mapping); };
         cmdCancel.on_click = [this] { cancel(); };
+        design_size(660, 0);
         body(Down{
             pgfCoMem.with({{text::system, system_.fields()},
                            {text::print, printing_.fields()},

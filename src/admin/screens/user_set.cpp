@@ -128,6 +128,7 @@ private:
     }
 
     void enter_password() {
+        password_user_id_ = highlighted().user_id;
         show_password_entry(true);
         focus(txtPassword);
     }
@@ -135,7 +136,7 @@ private:
     void save_password() {
         const std::string password = stored_password(txtPassword.value(), app.switches.password_addends);
         UserChange outcome{};
-        if (!try_writing(app, [&] { outcome = set_password(app.books(), highlighted().user_id, password); }))
+        if (!try_writing(app, [&] { outcome = set_password(app.books(), password_user_id_, password); }))
             return;
         if (outcome == UserChange::locked)
             poperror(app, text::password_locked);
@@ -153,6 +154,8 @@ private:
     void unload() override { Close_Table(app.books(), "user"); }
 
     std::shared_ptr<UserList> list_;
+    /// Whose password is being typed. Edit may refresh the list meanwhile, and move the highlight.
+    std::string password_user_id_;
     grdviewer grdSysRight{
         this,
         "grdSysRight",

@@ -111,6 +111,8 @@ void Gallery::photograph(const std::string& unit, QWidget& window) {
     EXPECT_TRUE(window.grab().save(to_qstring(file)));
 }
 
+// Not every folder of screen tests takes pictures.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Gallery);
 INSTANTIATE_TEST_SUITE_P(
     Views, Gallery,
     testing::Values(View{Language::english, {1024, 768}}, View{Language::traditional, {1024, 768}},

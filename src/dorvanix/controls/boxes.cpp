@@ -51,6 +51,7 @@ Box::Box(baseform* form, const char* name, int characters) : QLineEdit(form), fo
     setValidator(new Validator{*this});
     setTextMargins(form->px(2), 0, form->px(2), 0);
     show_characters(std::min(characters, widest_box));
+    set_colours(Qt::black, colour::entry);
     connect(this, &QLineEdit::textEdited, [this] { form_.run_hook(on_change); });
 }
 

@@ -51,7 +51,6 @@ Box::Box(baseform* form, const char* name, int characters) : QLineEdit(form), fo
     setValidator(new Validator{*this});
     setTextMargins(form->px(2), 0, form->px(2), 0);
     show_characters(std::min(characters, widest_box));
-    set_colours(Qt::black, colour::entry);
     connect(this, &QLineEdit::textEdited, [this] { form_.run_hook(on_change); });
 }
 
@@ -155,6 +154,7 @@ void Box::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
 }
 
+/// A box takes the entry colour only once it has been visited, so the operator sees where they have been.
 void Box::focusOutEvent(QFocusEvent* event) {
     set_colours(Qt::black, colour::entry);
     // The toolkit would pass the text through the filter once more.

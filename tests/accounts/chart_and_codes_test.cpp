@@ -47,6 +47,7 @@ TEST_F(ChartAndCodes, ARefusedWriteOfTheChartChangesNothing) {
     EXPECT_EQ(append_account(books, {"1000", "Again", "CA"}), AccountRefusal::duplicate);
     EXPECT_EQ(append_account(books, {"100", "  ", ""}), AccountRefusal::no_name);
     EXPECT_EQ(save_changed_account(books, {"1000", "Cash", ""}), AccountRefusal::no_type);
+    EXPECT_EQ(save_changed_account(books, {"7000", "Converted meanwhile", "CA"}), AccountRefusal::gone);
     EXPECT_EQ(delete_account(books, "2000"), AccountRefusal::in_use);
     EXPECT_EQ(renumber_account(books, "1000", "3000"), AccountRefusal::duplicate);
     EXPECT_EQ(renumber_account(books, "7000", "7001"), AccountRefusal::gone);

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::Not;
 using Keys = std::vector<std::string>;
 
-const Batch everything{.way = Batch::by_codes, .last_code = "ZZ"};
+const Batch everything{.way = Batch::by_codes, .first_code = "A", .last_code = "ZZ"};
 
 void add_sample_vouchers(Books& books) {
     add_accounts(books, {{"1000", "Cash", "CA"}});
@@ -45,7 +45,8 @@ TEST(VoucherBatch, PostingAndPrintingTakeTheSameVouchers) {
     const std::pair<Batch, Keys> cases[] = {
         {{.j_code = "JV", .first_no = 2, .last_no = 10}, {"JV-10", "JV-2"}},
         {{.j_code = "JV", .first_no = 10, .last_no = 2}, {}},
-        {{.j_code = "JV"}, {}},
+        {{.j_code = "JV", .last_no = 10}, {}},
+        {{.way = Batch::by_codes, .last_code = "JV"}, {}},
         {{.way = Batch::by_codes, .first_code = "IV", .last_code = "JV"},
          {"IV-10", "JV-10", "JV-11", "JV-2"}},
         {{.way = Batch::by_codes, .first_code = "IV"}, {}},
@@ -74,7 +75,7 @@ TEST(VoucherBatch, PostingSkipsAnOpenVoucherWhole) {
     VoucherEntry entry{other, {.gcuserid = "SU", .glsuper = true}, {{2024, 1, 1}, {2024, 12, 31}}};
     ASSERT_FALSE(entry.open_listed({"JV", 10}));
 
-    EXPECT_EQ(post_batch(books, {.j_code = "JV", .last_no = 2}), 0u);
+    EXPECT_EQ(post_batch(books, {.j_code = "JV", .first_no = 2, .last_no = 2}), 0u);
     EXPECT_EQ(post_batch(books, everything), 1u);
     const Keys posted{"IV-10", "JV-11", "JV-2", "JVX-2"};
     EXPECT_EQ(posted_in(books.tran()), posted);

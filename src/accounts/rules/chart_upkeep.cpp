@@ -1,5 +1,7 @@
 #include "accounts/rules/chart_upkeep.h"
 
+#include "platform/store/structure.h"
+
 namespace tavo {
 namespace {
 
@@ -57,6 +59,11 @@ void replace_acc_no(Transaction& write, TypedTable& table, std::string_view from
 
 } // namespace
 
+std::optional<Account> find_account(Books& books, std::string_view acc_no) {
+    const std::optional<Record> row = find_row(books, acc_no);
+    return row ? std::optional{Account::of(books.chtacc(), *row)} : std::nullopt;
+}
+
 AccountRefused append_account(Books& books, const Account& account) {
     Transaction write{books};
     if (const AccountRefused refused = check_new_account(books, account))
@@ -82,10 +89,11 @@ AccountRefused save_changed_account(Books& books, const Account& account) {
     Transaction write{books};
     ChtAcc& chart = books.chtacc();
     const std::optional<Record> old_row = find_row(books, account.acc_no);
-    if (old_row)
-        write.remove(*old_row);
+    if (!old_row)
+        return AccountRefusal::gone;
+    write.remove(*old_row);
     // Starting from the old row keeps the columns that other programs have added.
-    put_into_free_row(write, chart, filled(chart, old_row.value_or(chart.blank()), account));
+    put_into_free_row(write, chart, filled(chart, *old_row, account));
     write.commit();
     return {};
 }
@@ -115,6 +123,15 @@ AccountRefused renumber_account(Books& books, std::string_view acc_no, std::stri
     replace_acc_no(write, books.chtacc(), acc_no, new_acc_no);
     write.commit();
     return {};
+}
+
+void take_sample_chart(Books& books, const Path& sample_folder) {
+    Books samples{sample_folder};
+    Transaction write{books};
+    // Another operator may have been asked the same question.
+    if (!books.chtacc().find("acc_no"))
+        append_rows(write, books.chtacc(), samples.chtacc());
+    write.commit();
 }
 
 } // namespace tavo

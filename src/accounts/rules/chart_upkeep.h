@@ -1,5 +1,5 @@
-// Adding, changing, deleting and renumbering accounts. Each write makes its tests inside its transaction,
-// so what another operator did while the screen was open counts.
+// Finding, adding, changing, deleting and renumbering accounts. Each write makes its tests inside its
+// transaction, so what another operator did while the screen was open counts.
 #pragma once
 
 #include "gl_lib/chart.h"
@@ -9,6 +9,8 @@ namespace tavo {
 enum class AccountRefusal { no_number, duplicate, no_name, no_type, in_use, gone };
 /// Empty when it has been written.
 using AccountRefused = std::optional<AccountRefusal>;
+
+std::optional<Account> find_account(Books& books, std::string_view acc_no);
 
 /// Always into a new row.
 AccountRefused append_account(Books& books, const Account& account);
@@ -23,5 +25,8 @@ AccountRefused delete_account(Books& books, std::string_view acc_no);
 
 /// In the chart, in every voucher and in every template.
 AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no);
+
+/// Fills an empty chart of accounts from that of the folder of sample tables.
+void take_sample_chart(Books& books, const Path& sample_folder);
 
 } // namespace tavo

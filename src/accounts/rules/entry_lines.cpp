@@ -1,5 +1,7 @@
 #include "accounts/rules/entry_lines.h"
 
+#include "accounts/rules/chart_upkeep.h"
+
 #include <set>
 
 namespace tavo {
@@ -86,6 +88,14 @@ void EntryLines::describe_accounts(Books& books) {
     }
 }
 
+void EntryLines::follow_renumbering(Books& books) {
+    const Reading reading{books};
+    Gl& gl = books.gl();
+    for (EntryLine& line : lines_)
+        if (line.stored_row != 0 && line.acc_no == line.stored_acc_no)
+            line.acc_no = line.stored_acc_no = gl.read(line.stored_row)[gl.acc_no];
+}
+
 void EntryLines::put_amounts(EntryLine& line, Money debit, Money credit) {
     totals_.debit += debit - std::exchange(line.debit, debit);
     totals_.credit += credit - std::exchange(line.credit, credit);
@@ -97,12 +107,6 @@ void EntryLines::add_up() {
         totals_.debit += line.debit;
         totals_.credit += line.credit;
     }
-}
-
-std::optional<Account> find_account(Books& books, std::string_view acc_no) {
-    ChtAcc& chart = books.chtacc();
-    const std::optional<Record> row = chart.find("acc_no", {acc_no});
-    return row ? std::optional{Account::of(chart, *row)} : std::nullopt;
 }
 
 Refused check_lines(Books& books, EntryLines& lines) {

@@ -22,8 +22,9 @@ struct EntryLine {
     std::string acc_name;
     bool ctrl_docno = false;
 
-    /// The row of Gl that the line was loaded from (0 for a new line), and the due date it had then.
+    /// The row of Gl that the line was loaded from (0 for a new line), and what it held then.
     RowNumber stored_row = 0;
+    std::string stored_acc_no;
     Date stored_due_date;
     /// The line that was there first never inherits a particular.
     bool came_first = false;
@@ -86,6 +87,9 @@ public:
 
     /// Reads each line's `acc_name` and `ctrl_docno` from the chart.
     void describe_accounts(Books& books);
+    /// A loaded line whose account has been renumbered since takes the new number, as its row has. The
+    /// old number may be another account's by now.
+    void follow_renumbering(Books& books);
 
 private:
     void put_amounts(EntryLine& line, Money debit, Money credit);
@@ -95,8 +99,6 @@ private:
     Totals totals_;
     std::string mtr_desc_;
 };
-
-std::optional<Account> find_account(Books& books, std::string_view acc_no);
 
 /// The one validation of vouchers and templates. It drops the unfinished lines on its way, and leaves
 /// one empty line when there is no other.

@@ -1,8 +1,8 @@
 #include "accounts/rules/entry_lists.h"
 
+#include "accounts/rules/chart_upkeep.h"
 #include "accounts/rules/voucher_numbers.h"
 #include "accounts/rules/voucher_templates.h"
-#include "platform/store/structure.h"
 
 namespace tavo {
 namespace {
@@ -148,15 +148,6 @@ VoucherKey parse_stored_key(std::string_view key) {
     const std::size_t code_width = key.size() - number_width;
     return {std::string{trim_right(key.substr(0, code_width))},
             parse_units(key.substr(code_width), 0).value_or(0)};
-}
-
-void take_sample_chart(Books& books, const Path& sample_folder) {
-    Books samples{sample_folder};
-    Transaction write{books};
-    // Another operator may have been asked the same question.
-    if (!books.chtacc().find("acc_no"))
-        append_rows(write, books.chtacc(), samples.chtacc());
-    write.commit();
 }
 
 } // namespace tavo

@@ -24,7 +24,4 @@ ResultSet template_line_list(Books& books, const Locale& locale, std::string_vie
 std::string stored_key(const VoucherKey& key, int code_width);
 VoucherKey parse_stored_key(std::string_view key);
 
-/// Fills an empty chart of accounts from that of the folder of sample tables.
-void take_sample_chart(Books& books, const Path& sample_folder);
-
 } // namespace tavo

@@ -9,7 +9,8 @@
 
 namespace tavo {
 
-/// Both ends of a range belong to it. Only the values of the chosen way count.
+/// Both ends of a range belong to it; one of numbers or codes is empty until both are chosen. Only the
+/// values of the chosen way count.
 struct Batch {
     enum Way { by_numbers = 1, by_codes, by_dates, by_user };
 
@@ -34,10 +35,10 @@ public:
         const std::string_view j_code = row[table.j_code];
         switch (batch_.way) {
         case Batch::by_numbers:
-            return j_code == batch_.j_code && batch_.first_no <= row[table.j_no] &&
+            return batch_.first_no > 0 && j_code == batch_.j_code && batch_.first_no <= row[table.j_no] &&
                    row[table.j_no] <= batch_.last_no;
         case Batch::by_codes:
-            return batch_.first_code <= j_code && j_code <= batch_.last_code;
+            return !batch_.first_code.empty() && batch_.first_code <= j_code && j_code <= batch_.last_code;
         case Batch::by_dates:
             return batch_.dates.contains(row[table.tr_date]);
         case Batch::by_user:

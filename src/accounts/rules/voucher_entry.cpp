@@ -126,6 +126,7 @@ Refused VoucherEntry::validate() {
         return EntryRefusal::no_date;
     if (!period_.contains(mtr_date))
         return EntryRefusal::date_outside_period;
+    lines.follow_renumbering(books_);
     return check_lines(books_, lines);
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 /// The mark and its date are read now, as the bank may have been reconciled while the voucher was open.
 void keep_presented_mark(Gl& gl, const EntryLine& line, Record& row) {
-    if (line.stored_row == 0 || line.stored_row > gl.row_count())
+    if (line.stored_row == 0)
         return;
     const Record stored = gl.read(line.stored_row);
     if (stored[gl.acc_no] != line.acc_no || stored[gl.debit] != line.debit ||
@@ -37,6 +37,7 @@ Voucher read_voucher(Books& books, const VoucherKey& key) {
                          .docno = std::string{row[gl.docno]},
                          .due_date = row[gl.due_date],
                          .stored_row = row.number(),
+                         .stored_acc_no = std::string{row[gl.acc_no]},
                          .stored_due_date = row[gl.due_date]});
     Voucher voucher{key, rows.empty() ? Date{} : rows.front()[gl.tr_date], EntryLines{std::move(lines)}};
     voucher.lines.describe_accounts(books);

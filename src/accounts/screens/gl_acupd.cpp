@@ -1,6 +1,5 @@
 // The chart of accounts: adding, changing, deleting and renumbering accounts.
 #include "accounts/rules/chart_listing.h"
-#include "accounts/rules/entry_lines.h"
 #include "accounts/screens/account_boxes.h"
 #include "accounts/screens/account_screens.h"
 #include "accounts/screens/gl_acprn.h"

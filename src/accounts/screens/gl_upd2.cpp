@@ -4,6 +4,7 @@
 #include "accounts/screens/template_screens.h"
 #include "accounts/screens/voucher_form.h"
 #include "accounts/screens/voucher_printing.h"
+#include "dorvanix/controls/voucher_printer_controls.h"
 #include "dorvanix/dialogs/prompts.h"
 
 namespace tavo {
@@ -18,10 +19,6 @@ constexpr Text save_as{"Save As", "另存"};
 constexpr Text sample{"Sample", "模版"};
 constexpr Text page_setup{"Page Setup", "頁面設定", "页面设置"};
 constexpr Text page_size{"Page size:", "紙張大小:", "纸张大小:"};
-constexpr Text preview{"  Preview voucher before output to printer:", "  列印傳票前先預覽",
-                       "  打印凭证前先预览"};
-constexpr Text autoprint{"  Output to printer automatically on saving voucher", "  傳票存檔時自動列印",
-                         "  保存凭证时自动打印"};
 constexpr Text template_stored{"Save as voucher template: %1 successful!", "另存為會計傳票模版: %1 成功!",
                                "另存为会计传票模版: %1 成功!"};
 constexpr const char* legend =
@@ -45,7 +42,8 @@ frmGLupd::frmGLupd(App& app, std::optional<DirectEdit> direct_edit)
                     set_ptr(this->app);
                     show_printer();
                 }),
-      disPreview(this, "disPreview", text::preview), disAutoPrint(this, "disAutoPrint", text::autoprint) {
+      disPreview(this, "disPreview", VoucherPrinterControls::preview),
+      disAutoPrint(this, "disAutoPrint", VoucherPrinterControls::auto_print) {
     app.gc_save_j_code.clear();
     voucher_.mtr_date = app.gd_save_tr_date = app.today();
     connect_header();
@@ -112,6 +110,10 @@ void frmGLupd::shown() {
     if (!direct_edit_)
         return;
     const DirectEdit& wanted = *direct_edit_;
+    // The operator's own print must not keep this save off.
+    for (QWidget* screen : app.desktop.findChildren<QWidget*>(objectName()))
+        if (auto* behind = dynamic_cast<frmGLupd*>(screen))
+            behind->voucher_.unlock_ledger();
     if (!get_selected(app.books(), app.user.gcuserid, menu_code))
         voucher_.forbid_changes();
     open([&] { return voucher_.open_directly(wanted.key); });

@@ -1,5 +1,6 @@
 #include "accounts/screens/line_grid.h"
 
+#include "accounts/rules/chart_upkeep.h"
 #include "accounts/rules/entry_lists.h"
 #include "accounts/screens/gl_addac.h"
 #include "dorvanix/controls/choices.h"
@@ -30,11 +31,19 @@ LineGrid::LineGrid(baseform* form, Entry& entry, Document document)
 }
 
 void LineGrid::settle() {
-    const bool would_ask = cell() == Cell::acc_no
-                               ? colAccNo.value().empty() || !find_account(app_.books(), colAccNo.value())
-                               : cell() >= Cell::debit && box().text().startsWith('-');
+    const bool would_ask =
+        cell() == Cell::acc_no ? !typed_account() : cell() >= Cell::debit && box().text().startsWith('-');
     if (has_cursor() && !would_ask)
         confirm_cell();
+}
+
+/// Leading blanks count only where the chart has a number that begins with them.
+std::optional<Account> LineGrid::typed_account() const {
+    const std::string typed = colAccNo.value();
+    if (typed.empty())
+        return std::nullopt;
+    const std::optional<Account> exact = find_account(app_.books(), typed);
+    return exact ? exact : find_account(app_.books(), trim(typed));
 }
 
 bool LineGrid::take_cell(LeftBy how) {
@@ -61,7 +70,7 @@ bool LineGrid::take_cell(LeftBy how) {
 
 bool LineGrid::take_account(LeftBy how) {
     const std::string typed{trim(colAccNo.value())};
-    std::optional<Account> account = typed.empty() ? std::nullopt : find_account(app_.books(), typed);
+    std::optional<Account> account = typed_account();
     if (!account && !typed.empty() && how != LeftBy::mouse) {
         if (yesno(app_, app_.locale().decode(typed) + app_.catalogue.msg_add_account, msg_no) &&
             gl_addac(app_, typed))
@@ -166,7 +175,7 @@ void LineGrid::lookup_acc_no() {
             return;
         take_sample_chart(books, app_.app_fulldir() / "SAMPLE");
     }
-    std::string start = find_account(books, colAccNo.value()) ? colAccNo.value() : line().acc_no;
+    std::string start = typed_account().value_or(Account{line().acc_no}).acc_no;
     if (start.empty() && row() > 0)
         start = entry_.lines[row() - 1].acc_no;
     const auto query = [&] {

@@ -17,6 +17,7 @@ public:
 
 private:
     const EntryLine& line() const { return entry_.lines[row()]; }
+    std::optional<Account> typed_account() const;
 
     bool take_cell(LeftBy how) override;
     bool take_account(LeftBy how);

@@ -6,10 +6,6 @@ namespace {
 namespace text {
 constexpr Text printer_name{"Printer Name:", "印表機名稱:", "打印机名称:"};
 constexpr Text page_size{"Page Size:", "紙張大小:", "纸张大小:"};
-constexpr Text preview{"  Preview voucher before output to printer:", "  列印傳票之前先預覽",
-                       "  打印凭证之前先预览"};
-constexpr Text auto_print{"  Output to printer automatically on saving voucher", "  傳票存檔時自動列印",
-                          "  凭证存档时自动打印"};
 } // namespace text
 
 constexpr std::pair<const char*, const char*> page_sizes[] = {
@@ -23,8 +19,8 @@ void choose(QComboBox& list, const QString& setting) {
 
 VoucherPrinterControls::VoucherPrinterControls(baseform* form)
     : cboPrinterName(form, "cboPrinterName", 200, 140), cboPageSize(form, "cboPageSize", 100, 240),
-      chkPreview(form, "chkPreview", text::preview, form->app.program.sys_preview),
-      chkAutoPrint(form, "chkAutoPrint", text::auto_print, form->app.program.sys_autoprint) {
+      chkPreview(form, "chkPreview", preview, form->app.program.sys_preview),
+      chkAutoPrint(form, "chkAutoPrint", auto_print, form->app.program.sys_autoprint) {
     for (const Printer& printer : form->app.printers.list())
         cboPrinterName.add_row(printer.name, printer.port);
     for (const auto& [name, size] : page_sizes)

@@ -7,6 +7,11 @@
 namespace tavo {
 
 struct VoucherPrinterControls {
+    static constexpr Text preview{"  Preview voucher before output to printer:", "  列印傳票之前先預覽",
+                                  "  打印凭证之前先预览"};
+    static constexpr Text auto_print{"  Output to printer automatically on saving voucher",
+                                     "  傳票存檔時自動列印", "  凭证存档时自动打印"};
+
     /// They start with the settings in force. With no printer installed they are disabled.
     explicit VoucherPrinterControls(baseform* form);
 

@@ -1,6 +1,9 @@
 #include "accounts/screens/gl_upd2.h"
+#include "admin/rules/widening.h"
+#include "dorvanix/dialogs/preview.h"
 #include "driver/screen_test.h"
 #include "support/faults.h"
+#include "support/gallery.h"
 
 #include <QTableView>
 #include <QTest>
@@ -215,6 +218,34 @@ TEST_F(VoucherScreens, DirectEdit) {
     EXPECT_EQ(changed, false);
 }
 
+TEST_F(VoucherScreens, DirectEditBesideAPrintedVoucher) {
+    Operator& op = rent_voucher();
+    app().program.sys_printername = printers.front().name;
+    op.click("btnPrint").press(Qt::Key_Escape).run([&] { gl_upd2(app(), {{"JV", 1}}); });
+    EXPECT_EQ(op.type("\nReworded").press(Qt::Key_F9).message(), "");
+    op.press(Qt::Key_F9);
+    EXPECT_THAT(rows_of(books().gl(), {"j_no", "tr_desc"}),
+                ElementsAre("1|Reworded", "1|Sale", "2|Rent", "2|Rent"));
+}
+
+TEST_F(VoucherScreens, AnOpenVoucherFollowsItsAccountsThroughConvert) {
+    Operator& op = log_in().choose("11").type("jv\n1\n\n\nReworded\n").choose("14");
+    const auto convert = [&](const QString& from, const QString& to) {
+        op.type(from + "\n").click("btnKey").type(to + "\n").take_message();
+        op.click("btnInsert");
+    };
+    convert("5000", " 5100");
+    convert("1010", "5000");
+    op.click("btnClose").press(Qt::Key_F9);
+    EXPECT_EQ(ledger().back(), "1| 5100|Sale|||0.00|80.00");
+
+    // Clicking through the account cell keeps a number that begins with a blank, and its amount.
+    op.type("\n1\n");
+    click_cell(1, 1);
+    click_cell(0, 1);
+    EXPECT_EQ(lines().back(), "2| 5100|Rent|Sale||||80.00");
+}
+
 TEST_F(VoucherScreens, TheLastOfTheLines) {
     {
         Books demo{installation.demo()};
@@ -281,6 +312,35 @@ TEST_P(Gallery, VoucherEntry) {
     photograph("gl_saveas_vhsam");
     op.click("cmdCancel").click("btnClose").choose("18").type("payroll\n\n\n");
     photograph("gl_vhsam");
+}
+
+TEST_P(Gallery, TheWidestVoucher) {
+    Operator& op = log_in().press(Qt::Key_Escape, 2);
+    ASSERT_FALSE(widen_fields(books(), app().company, widest));
+    const bool in_english = language == Language::english;
+    const QString particular =
+        in_english ? QString{"RENT AND RATES FOR MAY, "}.repeated(9) + "RENT AND RATES FOR MARCH"
+                   : QString{"五月份租金及管理收入"}.repeated(12);
+    const std::string account = "DEBTOR-HK-0123456789";
+    add_accounts(books(), {{account, "WHOLESALE CUSTOMERS, HONG KONG", "CA", true}});
+    std::vector<TestLine> lines(
+        9, {account, 999'999'999.99_money, app().locale().encode(particular), "INV-2024-0000001", in_may});
+    lines.push_back({"1110", -8'999'999'999.91_money});
+    add_vouchers(books(), {{{"MONTHEND2024", 999'999}, in_may, lines}});
+
+    op.choose("11").type("monthend2024\n\n999999\n\n\n");
+    photograph("gl_upd2_widest");
+    app().program.sys_printername = printers.front().name;
+    for (const char* paper : {"A4", "US Letter", "A5"}) {
+        app().program.sys_pagesize = paper;
+        const Pages& pages = dynamic_cast<Preview&>(op.click("btnPrint").form()).pages;
+        add_to_gallery(pages, std::string{"gl_vch_widest-"} + paper, language);
+        QString printed;
+        for (int page = 0; page < pages.count(); ++page)
+            printed += page_lines(pages, page).join("");
+        EXPECT_EQ(printed.count(in_english ? "MARCH" : "入"), in_english ? 9 : 9 * 12) << paper;
+        op.press(Qt::Key_Escape);
+    }
 }
 
 } // namespace

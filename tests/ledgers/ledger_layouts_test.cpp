@@ -58,6 +58,16 @@ TEST_F(LedgerLayouts, AnAccountThatRunsOverAPageIsNamedAgain) {
     }
 }
 
+TEST_F(LedgerLayouts, ADocumentAndItsAccountThatRunOverAPageAreNamedAgain) {
+    const TestLine line{.acc_no = "5000", .amount = 1_money, .docno = "JOB"};
+    add_vouchers(books, {{{"JV", 3}, february.end, std::vector<TestLine>(100, line)}});
+    for (const bool new_page : {false, true})
+        EXPECT_THAT(
+            printed(document_report(source, {TextRange{}, {"JOB", "JOB"}, february, true, true, new_page}),
+                    1),
+            HasSubstr("Ctrl Doc: JOB (continued)\n5000  Rent (continued)\n29/02/2024|"));
+}
+
 TEST_F(LedgerLayouts, MonthlyStatementRunsOnOrTakesAPageForEachAccount) {
     EXPECT_THAT(printed(monthly_report(source, {{"3000", "4000"}, february})),
                 HasSubstr("3000  Capital\nB/F =>|1,000.00|Cr\n4000  Sales\nB/F =>|100.00|Cr\n"

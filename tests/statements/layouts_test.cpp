@@ -24,6 +24,7 @@ TEST(StatementLayouts, TrialBalance) {
     const TrialBalanceCriteria criteria{year_2023, year_2023.start};
     expect_printed(trial_balance_report({books, company, english}, criteria, false),
                    {"Date: From 01/01/2023  To 31/12/2023", "Financial Year Start At: 01/01/2023",
+                    "\nBrought Forward|Period Balance|Carried Forward\n",
                     "\n1100|Bank|CA|1,200.00|(435.00)|765.00\n", "\nTotal:=>|0.00|0.00|0.00\n"});
     expect_printed(
         trial_balance_report({books, company, english}, criteria, true),
@@ -66,6 +67,17 @@ TEST(StatementLayouts, ChangesInEquity) {
                     "\nBalance 31/12/2023|1,000.00|574.50|70.00|1,644.50\n"});
     expect_printed(equity_report({books, company, english}, {2023, 2024, 1, 1, true}),
                    {"Check detail record", "\n31/12/2023|3100|To reserve|0.00|(70.00)|0.00|1,574.50\n"});
+}
+
+TEST(StatementLayouts, TheDemonstrationBalanceSheetFitsAPageAndALongerStatementNamesItsSectionAgain) {
+    const TestInstallation installation;
+    Books books{installation.demo()};
+    const ReportSource source{books, company, english};
+    const Period year{{2024, 1, 1}, {2024, 12, 31}};
+    EXPECT_EQ(Pages(balance_sheet_report(source, {year.end, year.start}, 1), sample_page_context()).count(),
+              1);
+    EXPECT_THAT(page_text({twelve_columns_report(source, {year}, 1), sample_page_context()}, 1),
+                testing::HasSubstr("\nGeneral & Administrative Expense (continued)\n"));
 }
 
 TEST(StatementLayouts, Gallery) {

@@ -240,8 +240,11 @@ Band Reader::band(const QJsonValue& json, bool is_row) const {
 }
 
 Group Reader::group(const QJsonValue& value) const {
-    const QJsonObject json = object_of(value, "by if heading total new_page own_page_numbers");
-    Group read{{}, condition(json["if"]), band(json["heading"]), band(json["total"])};
+    const QJsonObject json = object_of(value, "by starts if heading total new_page own_page_numbers");
+    Group read{
+        .condition = condition(json["if"]), .heading = band(json["heading"]), .total = band(json["total"])};
+    if (json.contains("starts"))
+        read.starts = condition(json["starts"]);
     for (const QJsonValue& field : list_of(json["by"]))
         read.by.push_back(names_.field(field.toString()));
     read.own_page_numbers = json["own_page_numbers"].toBool();

@@ -50,6 +50,8 @@ using Band = std::vector<Line>;
 
 struct Group {
     std::vector<ColumnIndex> by;
+    /// A row for which it holds begins a new group, whatever its fields `by`.
+    std::optional<Condition> starts;
     Condition condition;
     Band heading;
     Band total;

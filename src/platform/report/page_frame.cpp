@@ -47,7 +47,7 @@ Pagination::Room PageFrame::room() const {
 int PageFrame::text_height(const QString& text, qreal room, TextStyle style) const {
     if (text.trimmed().isEmpty())
         return 0;
-    return type_.row_height() + (type_.lines_needed(text, room, style) - 1) * type_.line_height();
+    return type_.row_height() + (type_.lines_of_words(text, room, style) - 1) * type_.line_height();
 }
 
 QRectF PageFrame::head_box(const Cell& head) const {

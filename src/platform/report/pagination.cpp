@@ -8,8 +8,11 @@ namespace {
 /// More lines than this are not moved to the next page just to stay together.
 constexpr std::size_t longest_chain = 12;
 
-bool same_key(const ResultSet& rows, const std::vector<ColumnIndex>& by, std::size_t one, std::size_t other) {
-    return std::ranges::all_of(by, [&](ColumnIndex column) {
+/// Whether the group that began with row `one` goes on in row `other`.
+bool goes_on(const ResultSet& rows, const Group& group, std::size_t one, std::size_t other) {
+    if (group.starts && (*group.starts)({other, other, other + 1}))
+        return false;
+    return std::ranges::all_of(group.by, [&](ColumnIndex column) {
         return rows.columns()[column.index].type == FieldType::text
                    ? rows.get(one, TextColumn{column}) == rows.get(other, TextColumn{column})
                    : rows.get(one, IntegerColumn{column}) == rows.get(other, IntegerColumn{column});
@@ -82,7 +85,8 @@ void Pagination::add_groups(std::size_t depth, std::size_t first, std::size_t en
     const Group& group = layout_.groups[depth];
     Level& level = levels_[depth];
     for (std::size_t start = first, stop = first; start < end; start = stop) {
-        while (stop < end && same_key(rows_, group.by, start, stop))
+        stop = start + 1;
+        while (stop < end && goes_on(rows_, group, start, stop))
             ++stop;
         level.starts.push_back(static_cast<std::uint32_t>(start));
         if (!group.condition({start, start, stop}))

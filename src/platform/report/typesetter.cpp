@@ -16,11 +16,12 @@ constexpr int slightly_smaller = 88; // per cent
 constexpr int smallest_readable = 58;
 constexpr int shrinking_step = 6;
 
-QStringList wrapped(const QString& text, const QFont& font, qreal room) {
+QStringList wrapped(const QString& text, const QFont& font, qreal room,
+                    QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere) {
     if (!text.contains('\n') && QFontMetricsF{font}.horizontalAdvance(text) <= room)
         return {text};
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(mode);
     option.setUseDesignMetrics(true);
     QTextLayout layout{QString{text}.replace('\n', QChar::LineSeparator), font};
     layout.setTextOption(option);
@@ -99,6 +100,10 @@ int Typesetter::estimated_width(std::string_view bytes, CodePage code_page) cons
 
 int Typesetter::lines_needed(const QString& text, qreal room, TextStyle style) const {
     return static_cast<int>(wrapped(text, font(style), room / scale(style, slightly_smaller)).size());
+}
+
+int Typesetter::lines_of_words(const QString& text, qreal room, TextStyle style) const {
+    return static_cast<int>(wrapped(text, font(style), room / scale(style), QTextOption::WordWrap).size());
 }
 
 qreal Typesetter::baseline(const QRectF& box, TextStyle style) const {

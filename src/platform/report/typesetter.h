@@ -43,6 +43,8 @@ public:
     int estimated_width(std::string_view bytes, CodePage code_page) const;
     /// How many lines a text needs when it is set a little smaller at most.
     int lines_needed(const QString& text, qreal room, TextStyle style) const;
+    /// How many it needs at its full size, when no word is broken.
+    int lines_of_words(const QString& text, qreal room, TextStyle style) const;
 
     /// From the top of the box. What does not fit is set smaller: a figure as far as need be, a text
     /// down to what can be read, and then elided.

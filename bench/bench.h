@@ -1,8 +1,8 @@
 // tavo_bench: times the rules behind the screens on any company folder. A developer's tool.
 #pragma once
 
+#include "gl_lib/captioned.h"
 #include "gl_lib/company_settings.h"
-#include "platform/store/result_set.h"
 
 namespace tavo::bench {
 
@@ -19,9 +19,14 @@ struct Run {
     std::string format;
     std::int64_t lines = 0;
 
-    /// A report case ends with `return run.report(std::move(rows))`. --out is written after the clock stops.
-    std::size_t report(ResultSet rows) { return result.emplace(std::move(rows)).size(); }
-    std::optional<ResultSet> result;
+    ReportSource source() const { return {books, company.cosystitle, locale}; }
+
+    /// A report case ends with `return run.report(...)`. --out is written after the clock stops.
+    std::size_t report(const std::optional<Report>& made) { return made ? (result = made->rows)->size() : 0; }
+    std::size_t report(ResultSet rows) {
+        return (result = std::make_shared<ResultSet>(std::move(rows)))->size();
+    }
+    std::shared_ptr<const ResultSet> result;
 };
 
 /// Define one at namespace scope to add a case. Its body returns the figure printed as `rows`.

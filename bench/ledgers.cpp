@@ -14,13 +14,12 @@ namespace tavo::bench {
 namespace {
 
 std::size_t ledger(Run& run) {
-    return run.report(general_ledger(run.books, {.period = all_dates}, run.locale).value());
+    return run.report(ledger_report(run.source(), {.period = all_dates}));
 }
 
 /// The same ledger laid out, with its first and last page painted. The figure is the count of pages.
 std::size_t preview(Run& run) {
-    Report report =
-        ledger_report({run.books, run.company.cosystitle, run.locale}, {.period = all_dates}).value();
+    Report report = ledger_report(run.source(), {.period = all_dates}).value();
     report.values.merge(named_texts(setup_language(run.locale.language)));
     const Pages pages{std::move(report),
                       {.layout_folder = run.program_folder / "layouts", .locale = run.locale}};
@@ -32,15 +31,16 @@ std::size_t preview(Run& run) {
 }
 
 std::size_t month(Run& run) {
-    return run.report(monthly_statement(run.books, {.period = all_dates}, run.locale).value());
+    return run.report(monthly_report(run.source(), {.period = all_dates}));
 }
 
 std::size_t journal(Run& run) {
-    return run.report(journal_listing(run.books, {.range = all_dates}, run.locale));
+    return run.report(journal_report(run.source(), {.range = all_dates}));
 }
 
 std::size_t documents(Run& run) {
-    return run.report(document_detail(run.books, {.accounts = TextRange{}, .period = all_dates}, run.locale));
+    return run.report(
+        document_report(run.source(), {.accounts = TextRange{}, .period = all_dates, .detail = true}));
 }
 
 std::size_t enquiry(Run& run) {

@@ -1,39 +1,37 @@
 // The six financial statements, with the criteria that their screens propose.
 #include "bench.h"
-#include "statements/rules/balance_sheet.h"
-#include "statements/rules/changes_in_equity.h"
-#include "statements/rules/profit_and_loss.h"
-#include "statements/rules/trial_balance.h"
-#include "statements/rules/twelve_columns.h"
+#include "statements/rules/statement_reports.h"
 
 namespace tavo::bench {
 namespace {
 
 std::size_t gl_ptb1(Run& run) {
-    return run.report(trial_balance(run.books, {run.company.period()}, run.locale));
+    return run.report(trial_balance_report(run.source(), {run.company.period()}, false));
 }
 
 std::size_t gl_blsht(Run& run) {
-    return run.report(balance_sheet(run.books, {run.company.cosysedate}, run.locale));
+    return run.report(
+        balance_sheet_report(run.source(), {run.company.cosysedate}, run.company.cosysblshtname));
 }
 
 std::size_t gl_blsht2(Run& run) {
     const Date as_at = run.company.cosysedate;
-    return run.report(balance_sheet_at_two_dates(run.books, {as_at, as_at}, run.locale));
+    return run.report(two_dates_report(run.source(), {as_at, as_at}, run.company.cosysblshtname));
 }
 
 std::size_t gl_pflos(Run& run) {
-    return run.report(profit_and_loss(run.books, {run.company.period()}, run.locale));
+    return run.report(
+        profit_and_loss_report(run.source(), {run.company.period()}, run.company.cosyspftlossname));
 }
 
 std::size_t gl_pflos_12col(Run& run) {
     const Period range = run.company.period();
-    return run.report(profit_and_loss_in_columns(run.books, {range, proposed_span(range)}, run.locale));
+    return run.report(
+        twelve_columns_report(run.source(), {range, proposed_span(range)}, run.company.cosyspftlossname));
 }
 
 std::size_t gl_equ_stat(Run& run) {
-    return run.report(
-        changes_in_equity(run.books, proposed_equity_criteria(run.company.period()), run.locale).rows);
+    return run.report(equity_report(run.source(), proposed_equity_criteria(run.company.period())));
 }
 
 const Case cases[] = {

@@ -4,15 +4,6 @@
 
 namespace tavo {
 
-FinancialYearOption::FinancialYearOption(baseform* form, const Caption& caption)
-    : chkFYSAdate(form, "chkFYSAdate", caption), txtFYSD(form, "txtFYSD", form->app.company.cosysfysd),
-      cmdLookFYSAdate(form, "cmdLookFYSAdate", txtFYSD) {
-    for (QWidget* control : std::initializer_list<QWidget*>{&txtFYSD, &cmdLookFYSAdate}) {
-        control->setEnabled(false);
-        QObject::connect(&chkFYSAdate, &QCheckBox::toggled, control, &QWidget::setEnabled);
-    }
-}
-
 ReportScreen::ReportScreen(App& app, const char* window_name, const Caption& caption)
     : baseform(app, window_name, caption) {
     close_on_escape();

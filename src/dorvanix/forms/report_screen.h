@@ -4,6 +4,7 @@
 #include "dorvanix/dialogs/prompts.h"
 #include "dorvanix/look_ups.h"
 #include "dorvanix/report_output.h"
+#include "gl_lib/captioned.h"
 
 namespace tavo {
 
@@ -28,22 +29,6 @@ struct DateRange {
     cmdlookupdate cmdLookEdDate{&txtEndDate.form(), "cmdLookEdDate", txtEndDate};
 };
 
-/// The financial-year option. Its date starts with `cosysfysd`, and is enabled only while the option is
-/// ticked.
-struct FinancialYearOption {
-    FinancialYearOption(baseform* form, const Caption& caption);
-
-    /// Nothing while the option is not ticked.
-    std::optional<Date> start() const {
-        return chkFYSAdate.isChecked() ? std::optional{txtFYSD.value()} : std::nullopt;
-    }
-    Item row() { return Across{chkFYSAdate, txtFYSD, cmdLookFYSAdate}; }
-
-    cchkbox chkFYSAdate;
-    txtdate txtFYSD;
-    cmdlookupdate cmdLookFYSAdate;
-};
-
 class ReportScreen : public baseform {
 protected:
     static constexpr Text report_range{"Report Range", "報表範圍", "报表范围"};
@@ -59,6 +44,10 @@ protected:
 
     /// Says why the run cannot start, and puts the focus on the box at fault.
     void refuse(QWidget& box, const Caption& why, int icon = msg_stopsign);
+
+    ReportSource source(const Progress& progress) const {
+        return {app.books(), app.program.sys_title, locale(), progress};
+    }
 
     /// Gives nothing, or a report without rows, when there is no record to report.
     using Builder = std::function<std::optional<Report>(const Progress&)>;

@@ -61,9 +61,8 @@ private:
             return poperror(app, text::msg_wrongaccperiod);
         if (chosen.documents.is_reversed())
             return poperror(app, text::msg_wrongdocperiod);
-        produce(document_title(chosen), [&](const Progress& progress) {
-            return document_report(report_source(app, progress), chosen);
-        });
+        produce(document_title(chosen),
+                [&](const Progress& progress) { return document_report(source(progress), chosen); });
     }
 
     coptgrp opgAccountType{this, "opgAccountType", {text::profit_and_loss, text::account_from}};

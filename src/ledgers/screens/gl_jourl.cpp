@@ -102,7 +102,7 @@ private:
         }
 
         std::optional<Report> report =
-            journal_report(report_source(app, frmProgress{app, journal_title}.progress()), chosen);
+            journal_report(source(frmProgress{app, journal_title}.progress()), chosen);
         if (!report)
             poperror(app, catalogue.msg_none_record);
         else if (const std::optional<Destination> destination = ask_destination(app))

@@ -43,9 +43,7 @@ private:
                                      .new_page = chkNewPage.isChecked()};
         if (chosen.accounts.is_reversed())
             return poperror(app, text::msg_wrongaccperiod);
-        const auto build = [&](const Progress& progress) {
-            return monthly_report(report_source(app, progress), chosen);
-        };
+        const auto build = [&](const Progress& progress) { return monthly_report(source(progress), chosen); };
         produce(monthly_title, build, WithoutRows::put_out);
     }
 

@@ -23,8 +23,4 @@ inline TextRange range_of(const AccountRange& boxes) {
     return {boxes.txtstartacc.value(), boxes.txtendacc.value()};
 }
 
-inline ReportSource report_source(App& app, const Progress& progress) {
-    return {app.books(), app.program.sys_title, app.locale(), progress};
-}
-
 } // namespace tavo

@@ -1,5 +1,6 @@
 // Balance sheet: criteria screen.
 #include "dorvanix/controls/labels.h"
+#include "statements/screens/financial_year_option.h"
 #include "statements/screens/statement_frame.h"
 #include "statements/screens/statement_screens.h"
 
@@ -62,9 +63,7 @@ public:
     }
 
 private:
-    bool year_start_fits() {
-        return check_year_start(year, year_start_window(txtCutDate.value()), text::outside_window);
-    }
+    bool year_start_fits() { return year.check(year_start_window(txtCutDate.value()), text::outside_window); }
 
     void run() override {
         if (!year_start_fits())

@@ -1,4 +1,5 @@
 // Trial balance: criteria screen.
+#include "statements/screens/financial_year_option.h"
 #include "statements/screens/statement_frame.h"
 #include "statements/screens/statement_screens.h"
 
@@ -15,13 +16,9 @@ constexpr Text unposted{"Contain the (Unpost) transaction data", "包含[未]過
                         "包含[未]过帐的交易资料"};
 constexpr Text three_columns{"Only Print 3 column trial balance", "只列印３欄試算表結餘數",
                              "只列印３栏试算表结余数"};
-constexpr Text financial_year{"Financial Year", "會計年度", "会计年度"};
-constexpr Text year_start{" Financial Year Date Start At :", " 會計年度開始日期:", " 会计年度开始日期:"};
 constexpr Text generating{"Generating the trial balance ...", "正在產生試算表, 請稍候...",
                           "正在产生试算表, 请稍候..."};
 
-constexpr Text reversed{"The End date can not less than Start date !", "日期期間的終止日期不能小於起始日期 !",
-                        "日期期间的终止日期不能小於起始日期 !"};
 constexpr Text year_start_on_ok{
     "in Trial Balance, FYSA Date should less than Start Date and \n FYSA Date should less than End Date and within one year!",
     "在試算表, 會計年度開始日期應該要少於開始日期並且\n 會計年度開始日期還應該要少於終止日期且在一年時間以內!",
@@ -38,27 +35,19 @@ public:
     explicit frmGlPtb1(App& app) : StatementScreen(app, "frmGlPtb1", trial_balance_title) {
         for (cchkbox* fixed : {&chkPosted, &chkUnposted, &chk3Column})
             fixed->setEnabled(false);
-        year.txtFYSD.on_leave = [this](LeftBy) { return leave_year_start(); };
         criteria({
             Frame{report_range, Across{text::from, dates.start(), text::to, dates.end()}},
             Frame{text::report_type, chkPosted, chkUnposted, chk3Column, chkDrCrPrint},
-            Frame{text::financial_year, year.row()},
+            year.frame(),
         });
     }
 
 private:
-    /// No day fits a period of more than a year. The box then lets go once it has been reset, so that the
-    /// operator can get at the dates.
-    bool leave_year_start() {
-        const YearStartWindow window = year_start_window(dates.period());
-        return year.start() == window.reset || check_year_start(year, window, text::year_start_on_leaving);
-    }
-
     void run() override {
         const Period period = dates.period();
         if (period.start > period.end)
-            return refuse(dates.txtStartDate, text::reversed);
-        if (!check_year_start(year, year_start_window(period), text::year_start_on_ok))
+            return refuse(dates.txtStartDate, msg_wrongdateperiod);
+        if (!year.check(year_start_window(period), text::year_start_on_ok))
             return;
         produce(text::generating, [&](const Progress& progress) {
             return trial_balance_report(source(progress), {period, year.start()}, chkDrCrPrint.isChecked());
@@ -70,7 +59,7 @@ private:
     cchkbox chkUnposted{this, "chkUnposted", text::unposted, true};
     cchkbox chk3Column{this, "chk3Column", text::three_columns, true};
     cchkbox chkDrCrPrint{this, "chkDrCrPrint", debit_and_credit_option};
-    FinancialYearOption year{this, text::year_start};
+    YearOfPeriodOption year{this, dates, text::year_start_on_leaving};
 };
 
 } // namespace

@@ -16,24 +16,10 @@ protected:
                                                    "正在生成資產負債表, 請稍候...",
                                                    "正在产生资产负债表...请稍候"};
 
-    ReportSource source(const Progress& progress) const {
-        return {app.books(), app.program.sys_title, locale(), progress};
-    }
-
     /// The range frame of the two profit and loss accounts.
     static Item period_frame(DateRange& dates) {
         return Frame{report_range, Across{Text{"Date From :", "日期 由 :"}, dates.start(),
                                           Text{"To :", "至 :"}, dates.end()}};
-    }
-
-    /// A financial year that starts outside the window is refused, and its box set to a day inside.
-    bool check_year_start(FinancialYearOption& year, const YearStartWindow& window, const Caption& why) {
-        if (!year.start() || window.accepts(*year.start()))
-            return true;
-        popmess(app, why);
-        year.txtFYSD.set_value(window.reset);
-        focus(year.txtFYSD);
-        return false;
     }
 };
 

@@ -39,6 +39,13 @@ TEST_F(LedgerScreens, LedgerIsPreviewedByKeyboardAlone) {
     EXPECT_EQ(op.press(Qt::Key_Escape, 2).screen(), "");
 }
 
+TEST_F(LedgerScreens, AYearStartThatCannotFitDoesNotHoldTheOperatorInItsBox) {
+    Operator& op = open("29");
+    op.fill("txtStartDate", "01012023").click("chkFYSAdate").fill("txtFYSD", "01012023");
+    EXPECT_TRUE(op.take_message().startsWith("in Ledger, FYSA Date"));
+    EXPECT_EQ(op.click("chkFYSAdate").click("cmdOK").screen(), "frmOutPut");
+}
+
 TEST_F(LedgerScreens, LedgerChecksItsRangesAndRemembersTheYearStart) {
     Operator& op = open("29");
     op.fill("txtStartDate", "01012025").click("cmdOK");

@@ -3,6 +3,7 @@
 #include "dorvanix/dialogs/frm_progress.h"
 #include "dorvanix/dialogs/preview.h"
 #include "dorvanix/dialogs/prompts.h"
+#include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/export/export.h"
 
 #include <QPageSetupDialog>
@@ -100,9 +101,7 @@ void print_after_prompt(App& app, const Pages& pages) {
         device.setPageSize(app.chosen_paper.pageSize());
     QPrintDialog prompt{&device, app.desktop.top_window()};
     prompt.setMinMax(1, pages.count());
-    const bool accepted = prompt.exec() == QDialog::Accepted;
-    app.desktop.activate_top_window();
-    if (accepted)
+    if (run_toolkit_dialog(app, prompt))
         run_job(app, pages, [&](const Progress& progress) { return print_pages(pages, device, progress); });
 }
 
@@ -110,9 +109,8 @@ void page_setup_dialog(App& app) {
     QPrinter device;
     use_current_printer(app, device);
     QPageSetupDialog dialog{&device, app.desktop.top_window()};
-    if (dialog.exec() == QDialog::Accepted)
+    if (run_toolkit_dialog(app, dialog))
         app.chosen_paper = device.pageLayout();
-    app.desktop.activate_top_window();
 }
 
 } // namespace tavo

@@ -75,7 +75,7 @@ const RealDesktop& RealDesktop::type(const QString& text) const {
 }
 
 const RealDesktop& RealDesktop::press(const QString& keys) const {
-    run("xdotool", QStringList{"key"} + keys.split(' '));
+    run("xdotool", QStringList{"key", "--delay", "0"} + keys.split(' '));
     return *this;
 }
 

@@ -20,7 +20,7 @@ public:
     const RealDesktop& wait_for(const QString& title) const;
     /// "\n" is Enter and "\t" Tab.
     const RealDesktop& type(const QString& text) const;
-    /// By their X names: "alt+x Return".
+    /// By their X names, with no time between them: "alt+x Return".
     const RealDesktop& press(const QString& keys) const;
 
     /// What a program on this display printed.

@@ -49,7 +49,6 @@ Login::Login(App& app) : frm_no_frame(app, "Login"), lblNote(this, "lblNote", te
         return how != LeftBy::enter;
     };
     close_on_escape();
-    design_size(400, 0);
     body(Down{
         lblNote,
         Across{Picture{"logon", {56, 56}}, Fields{{text::user, txtUserID}, {text::password, txtPassWord}}},

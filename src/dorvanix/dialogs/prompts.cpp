@@ -1,6 +1,7 @@
 #include "dorvanix/dialogs/prompts.h"
 
 #include "dorvanix/controls/labels.h"
+#include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/os/paths.h"
 
 #include <QFileDialog>
@@ -42,13 +43,11 @@ const char* icon_of(int type) {
 }
 
 Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption& label = {}) {
-    dialog.setFont(screen_font(app.program.sys_fonts, std::max(1.0, app.gnwidthratio)));
     if (const QString text = title.in(app.language).trimmed(); !text.isEmpty())
         dialog.setWindowTitle(text.simplified());
     if (const QString text = label.in(app.language); !text.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, text);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    app.desktop.activate_top_window();
+    const bool chosen = run_toolkit_dialog(app, dialog, {720, 460}) && !dialog.selectedFiles().isEmpty();
     return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
 }
 

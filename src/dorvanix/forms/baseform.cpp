@@ -17,6 +17,14 @@ bool takes_tab(const QWidget* control, const QWidget& form) {
            (target->focusPolicy() & Qt::TabFocus);
 }
 
+/// A window manager's title bar has a bold font and buttons of its own, whatever our scale.
+int title_bar_width(const QString& title) {
+    constexpr int buttons = 130;
+    QFont font = screen_font("Liberation Sans", 1.1);
+    font.setBold(true);
+    return QFontMetrics{font}.horizontalAdvance(title) + buttons;
+}
+
 } // namespace
 
 baseform::baseform(App& app, const char* window_name, const Caption& caption, double scale)
@@ -69,6 +77,8 @@ void baseform::place_modal() {
         inner->invalidate();
     const int title_height = has_title_bar_ ? style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
     const QRect area = app.desktop.work_area().adjusted(0, title_height, 0, 0);
+    if (has_title_bar_)
+        static_cast<QBoxLayout*>(layout())->addStrut(std::min(title_bar_width(windowTitle()), area.width()));
     QRect place = opens_maximised_ ? area : QRect{{}, sizeHint()};
     if (design_size_.isValid())
         place.setSize(place.size().boundedTo(area.size()));
@@ -263,10 +273,11 @@ void baseform::closeEvent(QCloseEvent* event) {
 }
 
 void baseform::paintEvent(QPaintEvent*) {
-    if (has_title_bar_)
+    if (!isWindow())
         return;
+    // Where no window manager runs, a dialog with a title has no frame either.
     QPainter painter{this};
-    painter.setPen(colour::heading);
+    painter.setPen(has_title_bar_ ? palette().color(QPalette::Mid) : colour::heading);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -70,8 +70,6 @@ TEST_F(Enquiries, MovementsLeadToTheStoredLineAndItsVoucher) {
                 ElementsAre("Suspense|In", "Suspense|Out", "Debtor|Fee"));
     EXPECT_EQ(voucher.match_record(rows.line(5)), 2);
     EXPECT_TRUE(voucher_detail(books, {"SV", 11}, february.end).empty());
-    EXPECT_TRUE(has_any_movement(books, "3000"));
-    EXPECT_FALSE(has_any_movement(books, "5000"));
 }
 
 TEST(BalanceCaption, ShowsAnyAmountInFull) {

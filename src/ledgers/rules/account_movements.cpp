@@ -79,10 +79,6 @@ VoucherDetail voucher_detail(Books& books, const VoucherKey& voucher, Date perio
     return rows;
 }
 
-bool has_any_movement(Books& books, std::string_view acc_no) {
-    return books.gl().find("acc_no", {acc_no}).has_value();
-}
-
 QString no_movement_message(std::string_view acc_no, const Locale& locale) {
     constexpr Text message{"Not any movement for this account : %1", "這個會計科目:  %1 已經沒有交易資料!",
                            "这个会计科目:  %1 已经没有交易资料!"};

@@ -50,8 +50,6 @@ AccountMovements account_movements(Books& books, std::string_view acc_no, Date p
 VoucherDetail voucher_detail(Books& books, const VoucherKey& voucher, Date period_end,
                              const Locale& locale = {});
 
-/// Whether the account has a line of any date.
-bool has_any_movement(Books& books, std::string_view acc_no);
 QString no_movement_message(std::string_view acc_no, const Locale& locale);
 
 /// "A/C No.: 1010 [Bank] ", with which the captions of the views of one account begin.

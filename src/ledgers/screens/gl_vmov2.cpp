@@ -1,4 +1,5 @@
 // The movements of one account, above the whole voucher of the current one.
+#include "accounts/rules/chart_upkeep.h"
 #include "ledgers/rules/account_movements.h"
 #include "ledgers/screens/enquiry_screens.h"
 #include "ledgers/screens/line_list_screen.h"
@@ -54,7 +55,7 @@ private:
 
     /// The voucher stays current, on its first line.
     void refresh() override {
-        if (!has_any_movement(app.books(), account_.acc_no)) {
+        if (!is_account_used(app.books(), account_.acc_no)) {
             poperror(app, no_movement_message(account_.acc_no, locale()));
             return release();
         }

@@ -172,6 +172,16 @@ TEST_F(VoucherScreens, AFailedSaveKeepsWhatWasTyped) {
     EXPECT_EQ(balance_of(books(), "1010"), -500_money);
 }
 
+TEST_F(VoucherScreens, ABalancingAmountThatNoLineHoldsIsRefusedNotCut) {
+    Operator& op = new_voucher();
+    for (int line = 0; line < 11; ++line)
+        op.type("5000\n\n999999999\n\n");
+    op.type("1010\n\n").press(Qt::Key_F7).press(Qt::Key_F9);
+    EXPECT_TRUE(op.take_message().contains("too wide"));
+    EXPECT_EQ(ledger().size(), 2U);
+    EXPECT_EQ(lines().size(), 12);
+}
+
 TEST_F(VoucherScreens, JournalCodesAreRefusedOrMadeOnTheSpot) {
     Operator& op = log_in().choose("11");
     EXPECT_EQ(op.type("iv\n").take_message(), app().catalogue.msg_reserve_jcode);

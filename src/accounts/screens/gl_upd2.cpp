@@ -15,7 +15,7 @@ constexpr Text caption{"Input Accounting Vouchers", "輸入會計傳票", "输�
 constexpr Text j_code{"Journal Code", "傳票分類", "凭证类型"};
 constexpr Text j_no{"Tran. No.", "傳票號", "凭证号"};
 constexpr Text tr_date{"Tran. Date", "交易日期"};
-constexpr Text save_as{"Save As", "另存"};
+constexpr Text save_as{"Save \\<As", "另存(\\<A)"};
 constexpr Text sample{"Sample", "模版"};
 constexpr Text page_setup{"Page Setup", "頁面設定", "页面设置"};
 constexpr Text page_size{"Page size:", "紙張大小:", "纸张大小:"};

@@ -4,7 +4,9 @@
 #include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/os/paths.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 
 namespace tavo {
 namespace {
@@ -76,6 +78,8 @@ MessageBox::MessageBox(App& app, QString message, int type)
             focus(*button);
     }
     on_key(Qt::Key_Escape, [this, harmless = answers.back()] { answer(harmless); });
+    // As in the system's own message boxes.
+    on_key(Qt::CTRL | Qt::Key_C, [label] { QGuiApplication::clipboard()->setText(label->text()); });
     body(Down{Across{Picture{icon_of(type), {36, 36}}, *label}, Buttons{buttons}});
     label->setMinimumWidth(std::max(label->width(), px(220)));
 }

@@ -25,12 +25,14 @@ Pages lay_out(App& app, Report report, std::optional<PageSetup> setup) {
 
 void export_rows(App& app, const ResultSet& rows, const Destination& destination) {
     std::optional<ExportRefusal> refusal;
-    try_writing(app, [&] {
+    const bool ran = try_writing(app, [&] {
         const frmProgress window{app, QString::fromStdString(destination.file.filename())};
         refusal = export_result_set(rows, destination.file, destination.format, window.progress());
     });
     if (refusal)
         poperror(app, refusal->message(app.language));
+    else if (ran)
+        app.desktop.notice(app.catalogue.msg_save_ok);
 }
 
 /// Runs a print job under the progress window and tells of its failure.

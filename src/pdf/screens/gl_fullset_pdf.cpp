@@ -137,6 +137,8 @@ private:
             poperror(app, *outcome.failure);
         else if (outcome.ledger_pages == 0)
             popmess(app, catalogue.msg_none_record);
+        else
+            app.desktop.notice(catalogue.msg_save_ok);
     }
 
     FullSetOutcome write(const FullSetCriteria& criteria) {

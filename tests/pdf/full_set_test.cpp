@@ -250,6 +250,15 @@ A\B 7 2023-03-04 900,000,000.00 3,600,000,000.00 Dr
         testing::Contains(testing::Field(&PdfLine::target_file, "許記 a_s-gl(20230101-20231231).pdf")));
 }
 
+TEST_F(FullSet, AParticularInCapitalsStaysClearOfTheDebit) {
+    TestBooks books;
+    add_accounts(books, {{"1", "Cash", "CA"}});
+    add_vouchers(books,
+                 {{{"JV", 7}, {2023, 3, 4}, {{"1", 1'250'000_money, "WORKSHOP WAGES HOMEWARD MARCH W4"}}}});
+    write(books);
+    EXPECT_THAT(ledger(), HasSubstr("WORKSHOP WAGES HOMEWARD MARCH W4 1,250,000.00"));
+}
+
 TEST_F(FullSet, ContinuesAnAccountOnTheNextPage) {
     // The first account's title, 44 lines and totals fill the first page exactly.
     TestBooks books;

@@ -141,6 +141,7 @@ private:
         const QString j_code = locale.decode(code);
         const QString j_no = QString::number(rows_.get(row, rows_.j_no));
         const Date tr_date = rows_.get(row, rows_.tr_date);
+        const Money debit = rows_.get(row, rows_.debit);
         const std::string particular =
             particular_of(rows_.get(row, rows_.tr_desc), rows_.get(row, rows_.docno));
         const std::vector<std::string_view> pieces = cut_char(particular, particular_cells, locale.code_page);
@@ -149,8 +150,10 @@ private:
         put_right(j_code_.end(), j_code, {.size = code.size() > 11 ? 7 : code.size() > 9 ? 8 : 9});
         put(j_no_.start, j_no);
         put(date_.start, locale(tr_date));
-        put_stored(particular_.start, pieces.empty() ? "" : pieces.front());
-        put_unless_zero(debit_, rows_.get(row, rows_.debit));
+        // A line full of capitals is wider than its column, and may use what the debit leaves of the next.
+        put_within(particular_.start, debit_.end() - document().text_width(grouped_text(debit)) - n_col_space,
+                   locale.decode(pieces.empty() ? "" : pieces.front()));
+        put_unless_zero(debit_, debit);
         put_unless_zero(credit_, rows_.get(row, rows_.credit));
         put_figure(balance_, rows_.get(row, rows_.balance));
         put_stored(mark_.start, rows_.get(row, rows_.crdr_str));

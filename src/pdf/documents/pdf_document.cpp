@@ -38,9 +38,16 @@ void PdfDocument::add_page() {
     ++page_;
 }
 
+PdfFont& PdfDocument::font_of(int size) {
+    return fonts_.try_emplace(size, font_name_, size * units_per_point).first->second;
+}
+
+qreal PdfDocument::text_width(const QString& text, int size) {
+    return font_of(size).width(text) / units_per_mm;
+}
+
 void PdfDocument::draw_text(QPointF at, const QString& text, const Lettering& lettering) {
-    PdfFont& font =
-        fonts_.try_emplace(lettering.size, font_name_, lettering.size * units_per_point).first->second;
+    PdfFont& font = font_of(lettering.size);
     QPointF start = at * units_per_mm;
     if (lettering.placed_by == TextEnd::right)
         start.rx() -= font.width(text);

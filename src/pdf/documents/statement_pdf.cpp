@@ -34,7 +34,8 @@ private:
         draw_top(locale(Text{"Issue At:", "列印時間:", "列印时间:"}));
         chk_pg();
         put(n_left_margin, style_.left_condition);
-        put(flush_right(style_.right_condition), style_.right_condition);
+        // A little lower, to stay clear of a long title.
+        draw_unicode_text(n_page_width, n_top_y + 1, style_.right_condition, {.placed_by = TextEnd::right});
         draw_frame();
         chk_pg();
         put(number_.start, locale(Text{"A/C Type", "科目類型", "科目类型"}));

@@ -12,6 +12,7 @@ struct Wording {
     Text introduction;
     /// Empty for a step without columns.
     Text columns;
+    int figure_columns = 0;
 };
 
 constexpr Wording balances{
@@ -21,7 +22,8 @@ constexpr Wording balances{
      "    Profit & Loss Statement and Trial Balance will be wrong.  ",
      "１. 以下傳票借貸不平衡：\n    只要有傳票不平衡，資產負債表、\n    損益表及試算表都會出錯。",
      "１. 以下凭证借贷不平衡：\n    只要有凭证不平衡，资产负债表、\n    损益表及试算表都会出错。"},
-    {"Journal Code\tTran. No.\tOut of Balance", "傳票分類\t交易號\t借貸差額", "凭证类型\t交易号\t借贷差额"}};
+    {"Journal Code\tTran. No.\tOut of Balance", "傳票分類\t交易號\t借貸差額", "凭证类型\t交易号\t借贷差额"},
+    2};
 
 constexpr Wording accounts_in_use{
     {"2. Chart of Account support all account no being used in General Ledger !",
@@ -34,7 +36,8 @@ constexpr Wording accounts_in_use{
      "２. 以下科目编号已被使用，但不在会计科目表中！\n    含有无效科目的凭证不能调出或修改。\n"
      "    财务报表及试算表不会包括这些无效科目"},
     {"Journal\tTran No\tDate\tAccount No", "傳票分類\t交易號\t日期\t科目編號",
-     "凭证类型\t交易号\t日期\t科目编号"}};
+     "凭证类型\t交易号\t日期\t科目编号"},
+    1};
 
 constexpr Wording account_types{
     {"3. All Accounts in Chart of Account have valid Account Type", "３. 會計科目表中所有科目的類型均有效",
@@ -62,7 +65,8 @@ constexpr Wording headers_of_lines{
     {"6. Check all transactions in General Ledger have corresponding entries in Ledger Header file.",
      "６. 檢查總帳明細檔的交易在總帳主檔中是否都有對應記錄。",
      "６. 检查总帐明细档的交易在总帐主档中是否都有对应记录。"},
-    {"Journal Code\tTran. No", "傳票分類\t交易號", "凭证类型\t交易号"}};
+    {"Journal Code\tTran. No", "傳票分類\t交易號", "凭证类型\t交易号"},
+    1};
 
 constexpr Wording lines_of_headers{
     {"7. All transaction in Ledger header file have corresponding entries in General Ledger detail file",
@@ -71,7 +75,8 @@ constexpr Wording lines_of_headers{
      "file.",
      "７. 檢查總帳主檔的交易在總帳明細檔中是否都有對應記錄。",
      "７. 检查总帐主档的交易在总帐明细档中是否都有对应记录。"},
-    {"Journal\tTran No.", "傳票分類\t交易號", "凭证类型\t交易号"}};
+    {"Journal\tTran No.", "傳票分類\t交易號", "凭证类型\t交易号"},
+    1};
 
 CheckStep step_of(const Wording& wording, const QStringList& findings, const Locale& locale) {
     if (findings.empty())
@@ -79,7 +84,7 @@ CheckStep step_of(const Wording& wording, const QStringList& findings, const Loc
     QStringList rows = locale(wording.introduction).split('\n');
     if (const QString columns = locale(wording.columns); !columns.isEmpty())
         rows << columns << separator_row;
-    return {CheckStep::faulty, rows + findings};
+    return {CheckStep::faulty, rows + findings, wording.figure_columns};
 }
 
 /// What one pass over the headers and one over the lines finds out. Each finding is a row of the list.

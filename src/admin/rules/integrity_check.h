@@ -13,6 +13,8 @@ struct CheckStep {
     Verdict verdict = not_checked;
     /// For the result list. Tabs separate the columns of a row.
     QStringList rows;
+    /// How many columns after the first hold figures.
+    int figure_columns = 0;
 };
 
 /// The row that stands for a line across the list.

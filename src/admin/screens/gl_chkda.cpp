@@ -49,10 +49,16 @@ struct Light {
 constexpr Light lights[] = {{"lightoff", {0, 0, 0}}, {"lightblu", {0, 0, 255}}, {"lightred", {255, 0, 0}}};
 constexpr QSize light_size{18, 18};
 
-/// Draws the cells of a row at tab stops, and the separator as a line.
+struct ResultRow {
+    QString text;
+    int figure_columns;
+};
+
+/// Draws the cells of a row in columns, and the separator as a line.
 class TabbedRows : public QStyledItemDelegate {
 public:
-    explicit TabbedRows(baseform& form) : QStyledItemDelegate(&form), form_(form) {}
+    TabbedRows(baseform& form, const std::vector<ResultRow>& rows)
+        : QStyledItemDelegate(&form), form_(form), rows_(rows) {}
 
 private:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -61,29 +67,24 @@ private:
         painter->fillRect(option.rect, is_current ? colour::selection : colour::entry);
         painter->setPen(is_current ? Qt::white : Qt::black);
         QRect room = option.rect.adjusted(form_.px(6), 0, -form_.px(6), 0);
-        const QString row = index.data().toString();
+        const auto& [row, figure_columns] = rows_[index.row()];
         if (row == separator_row)
             return painter->drawLine(room.left(), room.center().y(), room.right(), room.center().y());
 
-        const QFontMetrics metrics = painter->fontMetrics();
-        const int tab_width = form_.px(200);
-        for (const QString& cell : row.split('\t')) {
-            // A blank is narrower than a digit, so the padding alone would not line figures up.
-            const bool is_figure = cell.startsWith(' ') && cell.back().isDigit();
-            const int width = is_figure ? figure_width(cell, metrics) : metrics.horizontalAdvance(cell);
-            painter->drawText(QRect{room.topLeft(), QSize{width + 1, room.height()}},
-                              Qt::AlignVCenter | (is_figure ? Qt::AlignRight : Qt::AlignLeft), cell);
-            room.setLeft(room.left() + (width / tab_width + 1) * tab_width);
+        for (int column = 0; const QString& cell : row.split('\t')) {
+            const bool holds_figures = column > 0 && column <= figure_columns;
+            // Columns of text after the first have room for an account's name.
+            const int usual_width = form_.px(column == 0 || holds_figures ? 140 : 240);
+            const int width = std::max(usual_width, painter->fontMetrics().horizontalAdvance(cell) + 1);
+            painter->drawText(QRect{room.topLeft(), QSize{width, room.height()}},
+                              Qt::AlignVCenter | (holds_figures ? Qt::AlignRight : Qt::AlignLeft), cell);
+            room.setLeft(room.left() + width + form_.px(30));
+            ++column;
         }
     }
 
-    /// No wider than the heading of the amounts, unless the figure needs it.
-    static int figure_width(const QString& cell, const QFontMetrics& metrics) {
-        const qsizetype places = std::max(cell.trimmed().size(), std::min<qsizetype>(cell.size(), 13));
-        return metrics.horizontalAdvance(QString(places, '0'));
-    }
-
     baseform& form_;
+    const std::vector<ResultRow>& rows_;
 };
 
 class frmChkData : public baseform {
@@ -98,7 +99,7 @@ public:
         const auto step = [&](int number) {
             return Across{*steps_[number - 1].light, *steps_[number - 1].caption};
         };
-        lstResult.setItemDelegate(new TabbedRows{*this});
+        lstResult.setItemDelegate(new TabbedRows{*this, rows_});
         no_close_box();
         close_on_escape();
         design_size(880, 620);
@@ -138,12 +139,13 @@ private:
         for (std::size_t step = 0;
              const CheckStep& checked : check_integrity(app.books(), app.root, locale())) {
             show_verdict(step++, checked.verdict);
-            rows_ += checked.rows;
+            for (const QString& row : checked.rows)
+                rows_.push_back({row, checked.figure_columns});
         }
         // The texts are the program's own, which the code page may lack, so the result set only counts them.
         auto list = std::make_shared<ResultSet>();
         list->text("result", 1);
-        while (std::cmp_less(list->size(), rows_.size()))
+        while (list->size() < rows_.size())
             list->add();
         lstResult.show_rows(list);
         focus(lstResult);
@@ -151,11 +153,11 @@ private:
     }
 
     std::array<Step, std::size(text::steps)> steps_{};
-    QStringList rows_;
+    std::vector<ResultRow> rows_;
     clist lstResult{
-        this,
-        "lstResult",
-        {{.field = "result", .stretches = true, .text = [this](std::size_t row) { return rows_[row]; }}}};
+        this, "lstResult", {{.field = "result", .stretches = true, .text = [this](std::size_t row) {
+                                 return rows_[row].text;
+                             }}}};
     cbutton cmdCheck{this, "cmdCheck", text::check, "check", [this] { run(); }};
     cmdclose cmdClose{this, "cmdClose", catalogue.cmd_close};
 };

@@ -5,6 +5,7 @@
 #include "platform/archive/zip.h"
 #include "support/faults.h"
 #include "support/random_books.h"
+#include "support/test_installation.h"
 
 namespace tavo {
 namespace {
@@ -117,11 +118,41 @@ TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothing) {
         copy_folder(books.path(), copy.path());
         damage(copy.path());
         ASSERT_EQ(ZipFiles(archive, copy.path()), 0);
-        EXPECT_FALSE(restore_newest().done);
+        const RestoreOutcome outcome = restore_newest();
+        EXPECT_FALSE(outcome.done);
+        EXPECT_THAT(outcome.reason, testing::HasSubstr(".DBF"));
     }
     std::filesystem::resize_file(archive, 500);
     EXPECT_FALSE(restore_newest().done);
     EXPECT_EQ(state_of_files(books.path()), before);
+}
+
+TEST_F(BackupAndRestore, AnArchiveLoggedForTheProgramFolderGoesThereWholeOrNotAtAll) {
+    const TestInstallation installation;
+    const ScratchFolder source;
+    std::filesystem::copy(installation.path() / "COMP_SYS.DBF", source.path());
+    std::filesystem::copy(installation.path() / "ACCTYPE.DBF", source.path());
+    AsideFile packed{archive};
+    ASSERT_EQ(ZipFiles(packed.path(), source.path()), 0);
+    publish_archive(packed, bak.path(), {archive, {2024, 3, 5}, "12:00:00", installation.path(), "SU"});
+
+    RootTables program{installation.path()};
+    const auto registered = rows_of(program.comp_sys());
+    Transaction write{program};
+    write.remove(program.comp_sys().read(1));
+    write.commit();
+    const auto lines = rows_of(books.gl());
+    const RestoreRequest request{logged_archives(bak.path(), books.path(), program.path()).at(0), bak.path(),
+                                 "SU"};
+    {
+        const OtherUser other{installation.path(), "AccType"};
+        EXPECT_EQ(restore(books, program, settings, request).refused, "ACCTYPE.DBF");
+        EXPECT_THAT(rows_of(program.comp_sys()), IsEmpty());
+    }
+    ASSERT_TRUE(restore(books, program, settings, request).done);
+    EXPECT_EQ(rows_of(program.comp_sys()), registered);
+    EXPECT_EQ(rows_of(books.gl()), lines);
+    EXPECT_FALSE(books.has_table("Comp_Sys"));
 }
 
 TEST_F(BackupAndRestore, WithAnotherCopyInTheCompanyOnlyTheBackupRuns) {

@@ -57,12 +57,26 @@ TEST_F(Conversion, RefusesToMakeOneCodeOfTwo) {
     add_vouchers(books, {{{big5("髮"), 1}, {2024, 3, 5}, {{"1010", 1_money}}}});
     const std::string before = state_of_files(books.path());
 
-    const std::optional<CodeClash> clash = convert_company(books, settings, big2gb);
+    const std::optional<ConversionObstacle> clash = convert_company(books, settings, big2gb);
     ASSERT_TRUE(clash);
     EXPECT_EQ(conversion_refusal(*clash, CodePage::big5(), {}),
               "The codes [髮] and [發] in Tran.DBF would become the same code, nothing has been converted !");
     EXPECT_EQ(state_of_files(books.path()), before);
     EXPECT_EQ(settings.cosysconame, big5("華興貿易"));
+}
+
+TEST_F(Conversion, WaitsOnlyForAnOpenVoucherWhoseCodeWouldChange) {
+    add_vouchers(books, {{{"JV", 1}, {2024, 3, 5}, {{"1010", 1_money}}}});
+    Books other{books.path()};
+    const std::optional<Lock> unaffected = other.tran().lock_row(3);
+    {
+        const std::optional<Lock> editing = other.tran().lock_row(1);
+        const std::string before = state_of_files(books.path());
+        EXPECT_EQ(conversion_refusal(convert_company(books, settings, big2gb).value(), CodePage::big5(), {}),
+                  "The voucher 轉-1 is being edited, nothing has been converted !");
+        EXPECT_EQ(state_of_files(books.path()), before);
+    }
+    EXPECT_FALSE(convert_company(books, settings, big2gb));
 }
 
 TEST_F(Conversion, IsAllOrNothing) {

@@ -160,6 +160,15 @@ TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {
     EXPECT_THAT(added_rows(), IsEmpty());
 }
 
+TEST_F(AddingACompany, ALedgerWhosePasswordCannotBeReadIsNotReplaced) {
+    TestBooks old;
+    aim_archive_at(old);
+    write_file_atomically(old.path() / "USER.DBF", "rubbish");
+    const std::string before = state_of_files(old.path());
+    EXPECT_THAT(add(), HasSubstr("USER.DBF can not be read"));
+    EXPECT_EQ(state_of_files(old.path()), before);
+}
+
 TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     std::filesystem::create_directory_symlink(globals.program.sys_bak, elsewhere / "link");
     const std::pair<Path, const char*> cases[] = {

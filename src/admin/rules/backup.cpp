@@ -23,7 +23,9 @@ void copy_books(Books& books, const Path& copy) {
 /// Whatever else the operator keeps in the folder. Index files are left out: they are built again.
 void copy_the_rest(const Path& folder, const Path& copy, const Path& archive) {
     const fs::recursive_directory_iterator end;
-    for (fs::recursive_directory_iterator entry{folder}; entry != end; ++entry) {
+    // A company at the top of a disk lies beside folders that only the system may open.
+    constexpr auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator entry{folder, options}; entry != end; ++entry) {
         const Path& path = entry->path();
         if (is_work_folder(path))
             entry.disable_recursion_pending();

@@ -56,6 +56,10 @@ std::string last_name_of(const Path& folder) {
     return with_separator(folder).parent_path().filename();
 }
 
+std::string shown_file(const std::string& table) {
+    return table + ".DBF";
+}
+
 std::vector<Path> content_of(const Path& folder) {
     std::vector<Path> files = files_in(folder);
     std::erase_if(files, [](const Path& file) { return is_working_file(file.filename().string()); });

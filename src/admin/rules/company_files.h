@@ -26,6 +26,8 @@ bool is_work_folder(const Path& folder);
 bool has_extension(const Path& file, std::string_view extension);
 /// "ACME" for "/data/ACME/".
 std::string last_name_of(const Path& folder);
+/// "Gl.DBF", as messages name a table.
+std::string shown_file(const std::string& table);
 
 /// The files of a folder but for the store's working files.
 std::vector<Path> content_of(const Path& folder);

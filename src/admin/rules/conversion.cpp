@@ -1,5 +1,7 @@
 #include "admin/rules/conversion.h"
 
+#include "admin/rules/company_files.h"
+
 namespace tavo {
 namespace {
 
@@ -7,6 +9,9 @@ constexpr Text codes_would_merge{
     "The codes [%1] and [%2] in %3 would become the same code, nothing has been converted !",
     "%3 中的代號 [%1] 和 [%2] 轉換後將會相同，所有資料都沒有被轉換！",
     "%3 中的代号 [%1] 和 [%2] 转换后将会相同，所有资料都没有被转换！"};
+constexpr Text voucher_is_open{"The voucher %1-%2 is being edited, nothing has been converted !",
+                               "傳票 %1-%2 正在修改中，所有資料都沒有被轉換！",
+                               "凭证 %1-%2 正在修改中，所有资料都没有被转换！"};
 
 struct ConvertedTable {
     const char* name;
@@ -64,11 +69,23 @@ std::optional<CodeClash> convert_table(Transaction& write, Table& table, const s
     return clash;
 }
 
+std::optional<VoucherKey> open_voucher_with_changing_code(Tran& tran, const TextMapping& convert) {
+    std::optional<VoucherKey> found;
+    tran.scan([&](const Row& header) {
+        const std::string_view code = header[tran.j_code];
+        if (convert(trim(code)) != code && tran.is_row_locked(header.number()))
+            found = VoucherKey::of(tran, header);
+    });
+    return found;
+}
+
 } // namespace
 
-std::optional<CodeClash> convert_company(Books& books, CompanySettings& settings,
-                                         const TextMapping& convert) {
+std::optional<ConversionObstacle> convert_company(Books& books, CompanySettings& settings,
+                                                  const TextMapping& convert) {
     Transaction write{books};
+    if (const std::optional<VoucherKey> voucher = open_voucher_with_changing_code(books.tran(), convert))
+        return voucher;
     std::map<std::string, Origins> origins;
     for (const auto& [name, codes, texts] : converted_tables) {
         Table& table = Open_Table(books, name);
@@ -89,10 +106,13 @@ std::optional<CodeClash> convert_company(Books& books, CompanySettings& settings
     return std::nullopt;
 }
 
-QString conversion_refusal(const CodeClash& clash, CodePage source, const Locale& locale) {
+QString conversion_refusal(const ConversionObstacle& obstacle, CodePage source, const Locale& locale) {
+    if (const auto* voucher = std::get_if<VoucherKey>(&obstacle))
+        return locale(voucher_is_open).arg(source.decode(voucher->j_code), QString::number(voucher->j_no));
+    const auto& clash = std::get<CodeClash>(obstacle);
     return locale(codes_would_merge)
         .arg(source.decode(clash.first), source.decode(clash.second),
-             QString::fromStdString(clash.table + ".DBF"));
+             QString::fromStdString(shown_file(clash.table)));
 }
 
 } // namespace tavo

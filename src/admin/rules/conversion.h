@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gl_lib/company_settings.h"
+#include "gl_lib/voucher_key.h"
 
 namespace tavo {
 
@@ -15,12 +16,16 @@ struct CodeClash {
     std::string second;
 };
 
+/// A clash, or a voucher that somebody has open and whose journal code would change: saved under its old
+/// code, it would be in the books twice.
+using ConversionObstacle = std::variant<CodeClash, VoucherKey>;
+
 /// Converts the live rows and the company's names and addresses, and saves `settings`: all of it or none.
-/// After a clash neither the folder nor `settings` has changed.
-[[nodiscard]] std::optional<CodeClash> convert_company(Books& books, CompanySettings& settings,
-                                                       const TextMapping& convert);
+/// After an obstacle neither the folder nor `settings` has changed.
+[[nodiscard]] std::optional<ConversionObstacle> convert_company(Books& books, CompanySettings& settings,
+                                                                const TextMapping& convert);
 
 /// What the operator is told. `source` is the code page that was to be left.
-QString conversion_refusal(const CodeClash& clash, CodePage source, const Locale& locale);
+QString conversion_refusal(const ConversionObstacle& obstacle, CodePage source, const Locale& locale);
 
 } // namespace tavo

@@ -34,6 +34,11 @@ constexpr Text password_prompt{"Input supervisor password here: ", "請在這裡
                                "请在这里输入监督者密码："};
 constexpr Text wrong_password{"Wrong supervisor password!", "您所輸入的密碼不正確！",
                               "您所输入的密码不正确！"};
+constexpr Text users_unreadable{
+    "The supervisor password of the books in this folder can not be checked, because USER.DBF can not be "
+    "read. Nothing has been changed !\nPlease restore the ZIP file to another folder.",
+    "無法讀取這個目錄的 USER.DBF，不能核對監督者密碼，所有資料都沒有改動！\n請把壓縮檔案釋放到另一個目錄。",
+    "无法读取这个目录的 USER.DBF，不能核对监督者密码，所有资料都没有改动！\n请把压缩档案释放到另一个目录。"};
 constexpr Text unzip_failed{"Unzip files FAILS !", "釋放文件失敗！", "释放文件失败！"};
 constexpr Text folder_in_use{"Another user is working in this accounting folder, nothing has been changed !",
                              "其他用戶正在使用這個會計資料路徑，所有資料都沒有改動！",
@@ -58,13 +63,18 @@ std::int64_t next_number(Comp_Sys& companies) {
     return highest + 1;
 }
 
-std::string supervisor_password(const Path& folder, PasswordAddends addends) {
+/// Empty when there is none to ask for; nothing when the users cannot be read.
+std::optional<std::string> supervisor_password(const Path& folder, PasswordAddends addends) {
     Books books{folder};
-    if (books.has_table(User::definition.name))
-        for (User& users = books.user(); const Record& user : users.rows())
-            if (user[users.super])
-                return std::string{trim(clear_password(user[users.password], addends))};
-    return {};
+    try {
+        if (books.has_table(User::definition.name))
+            for (User& users = books.user(); const Record& user : users.rows())
+                if (user[users.super])
+                    return std::string{trim(clear_password(user[users.password], addends))};
+        return "";
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 class Creation {
@@ -165,15 +175,17 @@ private:
     }
 
     Outcome checksuperpassword() {
-        const std::string password = supervisor_password(target_, globals_.switches.password_addends);
-        if (password.empty())
+        const auto password = supervisor_password(target_, globals_.switches.password_addends);
+        if (!password)
+            return stop(text::users_unreadable);
+        if (password->empty())
             return std::nullopt;
         const std::string typed =
             help_.ask_password(locale_(text::password_prompt) + "\n" + to_qstring(target_));
         if (is_blank(typed))
             return CreationRefusal{CreationRefusal::declined};
-        return trim(typed) == password ? std::nullopt
-                                       : refusal(CreationRefusal::information, text::wrong_password);
+        return trim(typed) == *password ? std::nullopt
+                                        : refusal(CreationRefusal::information, text::wrong_password);
     }
 
     Outcome unpack_archive() {

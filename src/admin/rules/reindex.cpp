@@ -1,5 +1,6 @@
 #include "admin/rules/reindex.h"
 
+#include "admin/rules/company_files.h"
 #include "gl_lib/upkeep.h"
 
 namespace tavo {
@@ -11,10 +12,6 @@ constexpr Text not_exclusive{
     "INDEX at this moment as otherwise user is using the system.",
     "您不能以獨占的模式打開資料檔, 表明網絡上尚有其他\n用戶正在使用此系統, 所以您暫時不能重建索引文件!",
     "您不能以独占的模式打开资料档，表明网络上尚有其他\n用户正在使用此系统，所以您好暂时不能重建索引文件！"};
-
-std::string shown_file(const std::string& table) {
-    return table + ".DBF";
-}
 
 bool is_usable(Books& books, const std::string& table) {
     try {

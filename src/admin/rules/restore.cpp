@@ -20,7 +20,7 @@ bool unpack(const RestoreRequest& request, const WorkFolder& aside) {
 }
 
 RestoreOutcome refused_by(const ExclusiveUse& use) {
-    return {.refused = use.refused() + ".DBF"};
+    return {.refused = shown_file(use.refused())};
 }
 
 RestoreOutcome replace_files(Folder& target, const WorkFolder& aside) {
@@ -82,8 +82,8 @@ RestoreOutcome restore(Books& books, RootTables& root, CompanySettings& settings
         if (outcome.done)
             books.usermenu();
         return outcome;
-    } catch (const Error&) {
-        return {};
+    } catch (const Error& failure) {
+        return {.reason = failure.what()};
     }
 }
 

@@ -18,6 +18,8 @@ struct RestoreOutcome {
     bool done = false;
     /// The table that is in use elsewhere, as "Gl.DBF", when that is why it was not done.
     std::optional<std::string> refused;
+    /// What went wrong with which file, where that is known.
+    std::string reason;
 };
 
 /// The archive is unpacked, checked and re-indexed aside, and then replaces the folder's files all or

@@ -53,7 +53,7 @@ std::optional<std::string> widen_fields(Books& books, CompanySettings& settings,
 }
 
 QString widening_refusal(const std::string& table, const Locale& locale) {
-    return locale(table_in_use) + "\n\n" + QString::fromStdString(table + ".DBF");
+    return locale(table_in_use) + "\n\n" + QString::fromStdString(shown_file(table));
 }
 
 } // namespace tavo

@@ -49,16 +49,16 @@ void ConversionButtons::convert(const Direction& direction, int& times) {
         return;
 
     TextMapping mapping;
-    std::optional<CodeClash> clash;
+    std::optional<ConversionObstacle> obstacle;
     const bool ran = try_writing(app_, [&] {
         const WaitWindow wait{app_.desktop, text::msg_converting.in(app_.language)};
         mapping = std::bind_front(direction.map, big5gb{app_.root});
-        clash = convert_company(app_.books(), app_.company, mapping);
+        obstacle = convert_company(app_.books(), app_.company, mapping);
     });
     if (!ran)
         return;
-    if (clash)
-        return poperror(app_, conversion_refusal(*clash, direction.source, app_.locale()));
+    if (obstacle)
+        return poperror(app_, conversion_refusal(*obstacle, direction.source, app_.locale()));
     ++times;
     on_converted(mapping);
     popmess(app_, text::msg_convertfinish);

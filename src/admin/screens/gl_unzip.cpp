@@ -74,7 +74,8 @@ private:
             app.desktop.close_all_screens();
         if (outcome.refused)
             poperror(app, reindex_refusal(*outcome.refused, locale()));
-        popmess(app, outcome.done ? catalogue.msg_unzip_ok : catalogue.msg_unzip_fail);
+        popmess(app, with_reason(outcome.done ? catalogue.msg_unzip_ok : catalogue.msg_unzip_fail,
+                                 outcome.reason));
         release();
     }
 

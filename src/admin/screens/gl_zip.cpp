@@ -60,8 +60,7 @@ private:
             poperror(app, say(path_too_long) + to_qstring(*outcome.too_long));
             return focus(cmdZipFile);
         }
-        const QString reason = outcome.reason.empty() ? "" : "\n\n" + QString::fromStdString(outcome.reason);
-        popmess(app, say(outcome.done ? text::done : text::failed) + reason);
+        popmess(app, with_reason(say(outcome.done ? text::done : text::failed), outcome.reason));
         release();
     }
 

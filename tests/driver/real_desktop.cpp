@@ -8,16 +8,12 @@ namespace {
 
 constexpr int patience_milliseconds = 60'000;
 
-void wait_until(const std::function<bool()>& happened, const std::function<QString()>& complaint) {
-    for (const QDeadlineTimer deadline{patience_milliseconds}; !happened(); QThread::msleep(30))
-        if (deadline.hasExpired())
-            throw std::runtime_error{complaint().toStdString()};
-}
-
 } // namespace
 
 RealDesktop::RealDesktop() {
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    // Without auto-repeat (-r), which would double a key that a busy machine is slow to release.
+    server_.start("Xvfb",
+                  {"-displayfd", "1", "-r", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForReadyRead(patience_milliseconds))
         throw std::runtime_error{"Xvfb did not start"};
     display_ = ":" + server_.readLine().trimmed();
@@ -25,7 +21,7 @@ RealDesktop::RealDesktop() {
     // It is ready for windows only when it has run its start-up command.
     const Path ready = home_ / "ready";
     start(window_manager_, "openbox", {"--startup", "touch " + to_qstring(ready)});
-    wait_until([&] { return is_file(ready); }, [] { return "No window manager started"; });
+    wait_until("the window manager", [&] { return is_file(ready); });
 }
 
 RealDesktop::~RealDesktop() {
@@ -59,14 +55,29 @@ QString RealDesktop::run(const QString& program, const QStringList& arguments) c
     return process.readAllStandardOutput();
 }
 
-const RealDesktop& RealDesktop::wait_for(const QString& title) const {
-    QString found;
-    wait_until(
-        [&] {
-            return (found = run("xdotool", {"getwindowfocus", "getwindowname"})).contains(title);
-        },
-        [&] { return "Waited for \"" + title + "\", but the keyboard is in \"" + found.trimmed() + '"'; });
+QString RealDesktop::focused_title() const {
+    return run("xdotool", {"getwindowfocus", "getwindowname"}).trimmed();
+}
+
+const RealDesktop& RealDesktop::wait_until(const QString& what, const std::function<bool()>& happened) const {
+    for (const QDeadlineTimer deadline{patience_milliseconds}; !happened(); QThread::msleep(30)) {
+        if (!deadline.hasExpired())
+            continue;
+        const QString picture = TAVO_BUILD_DIR "/display-" + display_.mid(1) + ".png";
+        run("import", {"-window", "root", picture});
+        throw std::runtime_error{QString{"Waited for %1, but the keyboard is in \"%2\": see %3"}
+                                     .arg(what, focused_title(), picture)
+                                     .toStdString()};
+    }
     return *this;
+}
+
+const RealDesktop& RealDesktop::wait_for(const QString& title) const {
+    return wait_until('"' + title + '"', [&] { return focused_title().contains(title); });
+}
+
+const RealDesktop& RealDesktop::wait_for_exactly(const QString& title) const {
+    return wait_until('"' + title + '"', [&] { return focused_title() == title; });
 }
 
 const RealDesktop& RealDesktop::type(const QString& text) const {
@@ -77,6 +88,21 @@ const RealDesktop& RealDesktop::type(const QString& text) const {
 const RealDesktop& RealDesktop::press(const QString& keys) const {
     run("xdotool", QStringList{"key", "--delay", "0"} + keys.split(' '));
     return *this;
+}
+
+const RealDesktop& RealDesktop::leave_window_by(const QString& keys) const {
+    const auto focused = [this] { return run("xdotool", {"getwindowfocus"}); };
+    const QString before = focused();
+    return press(keys).wait_until("another window", [&] { return focused() != before; });
+}
+
+QString RealDesktop::copy() const {
+    run("xsel", {"--clipboard", "--clear"});
+    QString text;
+    press("ctrl+c").wait_until("something to be copied", [&] {
+        return !(text = run("xsel", {"--clipboard", "--output"})).isEmpty();
+    });
+    return text;
 }
 
 } // namespace tavo

@@ -18,15 +18,25 @@ public:
 
     /// Waits until the window that has the keyboard has `title` in its title. Throws when none does in time.
     const RealDesktop& wait_for(const QString& title) const;
+    /// The same, for a title that is also a part of other titles.
+    const RealDesktop& wait_for_exactly(const QString& title) const;
+    /// Throws when it does not happen in time, and leaves a picture of the display in the build folder.
+    const RealDesktop& wait_until(const QString& what, const std::function<bool()>& happened) const;
     /// "\n" is Enter and "\t" Tab.
     const RealDesktop& type(const QString& text) const;
     /// By their X names, with no time between them: "alt+x Return".
     const RealDesktop& press(const QString& keys) const;
+    /// Presses them and waits until another window has the keyboard, whatever its title.
+    const RealDesktop& leave_window_by(const QString& keys) const;
+    /// What Ctrl+C copies: the selection of the box in hand, or the text of a message box. As keys are taken
+    /// in order, all earlier ones have had their effect when this returns.
+    QString copy() const;
 
     /// What a program on this display printed.
     QString run(const QString& program, const QStringList& arguments) const;
 
 private:
+    QString focused_title() const;
     void start(QProcess& process, const QString& program, const QStringList& arguments) const;
 
     ScratchFolder home_;

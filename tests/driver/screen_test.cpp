@@ -34,16 +34,6 @@ void expect_nothing_clipped(QWidget& window) {
 
 } // namespace
 
-void ScreenTest::switch_templates_on() {
-    RootTables root{installation.path()};
-    read_switches(root);
-    SwitchTable& switches = open_as<SwitchTable>(root);
-    Transaction write{root};
-    for (Record& row : switches.rows())
-        write.update(row.set(switches.var_value, ".T."));
-    write.commit();
-}
-
 void ScreenTest::empty_the_demo() {
     Books demo{installation.demo()};
     Transaction write{demo};

@@ -18,8 +18,7 @@ protected:
     std::vector<Printer> printers{pdf_printer()};
     QDateTime now{{2024, 6, 15}, {10, 30}};
 
-    /// Turns both template switches on.
-    void switch_templates_on();
+    void switch_templates_on() { installation.switch_templates_on(); }
     /// Empties the demonstration company's chart, vouchers, codes, groups and templates; its user stays.
     void empty_the_demo();
     /// A user of the demonstration company who is no supervisor and has no password.

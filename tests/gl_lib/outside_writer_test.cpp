@@ -10,8 +10,7 @@ namespace {
 using testing::ElementsAre;
 
 void run_example(int number, const Path& argument) {
-    const QString text = QString::fromStdString(read_file(TAVO_SOURCE_DIR "/docs/files.md"));
-    run_python(text.section("```python\n", number, number).section("```", 0, 0), {to_qstring(argument)});
+    run_python(documented_script(number), {to_qstring(argument)});
 }
 
 } // namespace

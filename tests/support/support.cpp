@@ -1,5 +1,7 @@
 #include "support/support.h"
 
+#include "platform/os/file.h"
+
 #include <QProcess>
 
 namespace tavo {
@@ -29,6 +31,11 @@ QString run_program(const QString& program, const QStringList& arguments, const 
 
 QString run_python(const QString& script, const QStringList& arguments) {
     return run_program("/usr/bin/python3", QStringList{"-c", script} + arguments);
+}
+
+QString documented_script(int number) {
+    const QString text = QString::fromStdString(read_file(TAVO_SOURCE_DIR "/docs/files.md"));
+    return text.section("```python\n", number, number).section("```", 0, 0);
 }
 
 std::vector<std::string> rows_of(const ResultSet& rows, const std::vector<std::string>& columns) {

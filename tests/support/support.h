@@ -35,6 +35,8 @@ private:
 QString run_program(const QString& program, const QStringList& arguments, const Path& folder = {});
 /// With Debian's Python, which has the independent readers.
 QString run_python(const QString& script, const QStringList& arguments = {});
+/// A Python example of docs/files.md, counted from 1.
+QString documented_script(int number);
 
 /// Each row as "1010|Cash|500.00|20240305|T", of the named columns or else of all. A null is "~".
 std::vector<std::string> rows_of(const ResultSet& rows, const std::vector<std::string>& columns = {});

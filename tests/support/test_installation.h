@@ -14,6 +14,9 @@ public:
     Path path() const { return canonical_folder(folder_.path()); }
     Path demo() const { return path() / "DEMO/"; }
 
+    /// Turns both template switches on.
+    void switch_templates_on() const;
+
     /// What the build has made, and every installation is prepared from.
     static Path source() { return TAVO_BUILD_DIR "/program/"; }
 

@@ -99,6 +99,10 @@ TEST(BankReconciliation, KeepsTheLongestReferenceWhole) {
     add_vouchers(books, {{{"ABCDEFGHIJKL", 999999}, march.end, {{"1010", 1_money}, {"ELSE", -1_money}}}});
     EXPECT_THAT(rows_of(bank_reconciliation(books, {.period = march}), {"voucher_no"}),
                 testing::Contains("ABCDEFGHIJKL-999999").Times(2));
+
+    TestBooks narrow;
+    const BankReconciliation rows{narrow, {}};
+    EXPECT_EQ(rows.columns()[rows.voucher_no.index].width, 13) << "an export keeps its usual shape";
 }
 
 void mark_at_random(Books& books, unsigned seed) {

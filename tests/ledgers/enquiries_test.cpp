@@ -1,4 +1,5 @@
 #include "ledgers/rules/account_balances.h"
+#include "ledgers/rules/account_captions.h"
 #include "ledgers/rules/account_documents.h"
 #include "ledgers/rules/account_movements.h"
 #include "ledgers/rules/text_search.h"

@@ -3,6 +3,7 @@
 #include "accounts/rules/chart_upkeep.h"
 #include "accounts/rules/voucher_numbers.h"
 #include "accounts/rules/voucher_templates.h"
+#include "gl_lib/particular.h"
 
 namespace tavo {
 namespace {
@@ -131,9 +132,7 @@ ResultSet template_line_list(Books& books, const Locale& locale, std::string_vie
         if (!find_account(books, line.acc_no))
             continue;
         const auto row = rows.add().set(acc_no, line.acc_no).set(acc_name, line.acc_name);
-        row.set(tr_desc, line.docno.empty() ? line.tr_desc
-                                            : std::string{trim(line.tr_desc)} + " [ " +
-                                                  std::string{trim(line.docno)} + " ]");
+        row.set(tr_desc, with_document(line.tr_desc, line.docno, " [ ", " ]"));
         row.set(debit, line.debit).set(credit, line.credit);
     }
     return rows;

@@ -30,7 +30,7 @@ constexpr std::string_view menu_code = "11";
 
 } // namespace
 
-frmGLupd::frmGLupd(App& app, std::optional<DirectEdit> direct_edit)
+frmGLupd::frmGLupd(App& app, std::optional<ListedLine> direct_edit)
     : LineEntryForm(app, "frmGLupd", text::caption,
                     std::make_unique<VoucherEntry>(app.books(), app.user, app.company.period()),
                     Document::voucher),
@@ -109,14 +109,14 @@ void frmGLupd::show_printer() {
 void frmGLupd::shown() {
     if (!direct_edit_)
         return;
-    const DirectEdit& wanted = *direct_edit_;
+    const ListedLine& wanted = *direct_edit_;
     // The operator's own print must not keep this save off.
     for (QWidget* screen : app.desktop.findChildren<QWidget*>(objectName()))
         if (auto* behind = dynamic_cast<frmGLupd*>(screen))
             behind->voucher_.unlock_ledger();
     if (!get_selected(app.books(), app.user.gcuserid, menu_code))
         voucher_.forbid_changes();
-    open([&] { return voucher_.open_directly(wanted.key); });
+    open([&] { return voucher_.open_directly(wanted.voucher); });
     if (!voucher_.is_open()) {
         // Somebody has deleted it since the caller read it.
         popmess(app, catalogue.msg_none_record);
@@ -209,8 +209,8 @@ void gl_upd2(App& app) {
     open_screen<frmGLupd>(app, std::nullopt);
 }
 
-bool gl_upd2(App& app, const DirectEdit& voucher) {
-    return run_modal<frmGLupd>(app, voucher);
+bool gl_upd2(App& app, const ListedLine& line) {
+    return run_modal<frmGLupd>(app, line);
 }
 
 } // namespace tavo

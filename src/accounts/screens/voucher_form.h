@@ -10,7 +10,7 @@ namespace tavo {
 
 class frmGLupd : public LineEntryForm {
 public:
-    frmGLupd(App& app, std::optional<DirectEdit> direct_edit);
+    frmGLupd(App& app, std::optional<ListedLine> direct_edit);
 
     bool uretval = false;
 
@@ -45,7 +45,7 @@ private:
     bool may_enter_grid();
 
     VoucherEntry& voucher_ = static_cast<VoucherEntry&>(*entry_);
-    const std::optional<DirectEdit> direct_edit_;
+    const std::optional<ListedLine> direct_edit_;
     /// The journal code has just been created, so it has no vouchers to look up.
     bool code_is_new_ = false;
 

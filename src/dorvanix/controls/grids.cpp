@@ -11,6 +11,9 @@ namespace {
 constexpr int row_height = 22;
 constexpr int cell_padding = 14;
 constexpr int search_milliseconds = 1000;
+/// Follows figures and their headings, which would else touch the next column. Plain blanks take no room
+/// there.
+const QString figure_gap{2, QChar::Nbsp};
 
 /// The whole current row is painted as selected, so no cell needs a focus frame.
 class RowDelegate : public QStyledItemDelegate {
@@ -22,6 +25,13 @@ public:
         QStyleOptionViewItem plain = option;
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         QStyledItemDelegate::paint(painter, plain, cell);
+    }
+
+private:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& cell) const override {
+        QStyledItemDelegate::initStyleOption(option, cell);
+        if (option->displayAlignment & Qt::AlignRight)
+            option->text += figure_gap;
     }
 };
 
@@ -93,7 +103,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return grid_.form_.say(grid_.columns_[section].heading);
+            return grid_.form_.say(grid_.columns_[section].heading) +
+                   (type_of(section) == FieldType::number ? figure_gap : "");
         return orientation == Qt::Horizontal && role == Qt::TextAlignmentRole ? alignment(section)
                                                                               : QVariant{};
     }
@@ -173,8 +184,11 @@ void grdviewer::fit_figures() {
         for (std::size_t row = 0; row < rows_->size(); ++row)
             if (std::abs(rows_->get(row, units)) > std::abs(rows_->get(widest, units)))
                 widest = row;
-        const QString text = "-" + model_->index(widest, column).data().toString();
-        const int needed = QFontMetrics{form_.font()}.horizontalAdvance(text) + form_.px(cell_padding);
+        const QFontMetrics metrics{form_.font()};
+        const QString figure = "-" + model_->index(widest, column).data().toString();
+        const QString heading = form_.say(columns_[column].heading);
+        const int needed = std::max(metrics.horizontalAdvance(figure), metrics.horizontalAdvance(heading)) +
+                           metrics.horizontalAdvance(figure_gap) + form_.px(cell_padding / 2);
         setColumnWidth(column, std::max(columnWidth(column), needed));
     }
 }

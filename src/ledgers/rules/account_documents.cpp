@@ -1,6 +1,6 @@
 #include "ledgers/rules/account_documents.h"
 
-#include "ledgers/rules/account_movements.h"
+#include "ledgers/rules/account_captions.h"
 #include "ledgers/rules/ledger_lines.h"
 
 namespace tavo {
@@ -16,7 +16,7 @@ ListedLine DocumentLines::line(std::size_t row) const {
 
 QString DocumentLines::caption(std::string_view acc_name, const Locale& locale) const {
     const Money closing = empty() ? Money{} : get(size() - 1, balance);
-    return account_caption(acc_no, acc_name, locale) + "-> " +
+    return account_caption({acc_no, std::string{acc_name}}, locale) + "-> " +
            (closing.is_negative() ? "(" + grouped_text(-closing) + ")" : grouped_text(closing));
 }
 

@@ -1,8 +1,8 @@
 // The control documents of one account, and the lines of one of them.
 #pragma once
 
+#include "gl_lib/listed_line.h"
 #include "ledgers/rules/ledger_rows.h"
-#include "ledgers/rules/listed_line.h"
 
 namespace tavo {
 

@@ -1,5 +1,6 @@
 #include "ledgers/rules/account_movements.h"
 
+#include "gl_lib/particular.h"
 #include "ledgers/rules/ledger_lines.h"
 
 namespace tavo {
@@ -9,11 +10,8 @@ namespace {
 template <class Rows>
 ResultSet::RowWriter add_line(Rows& rows, std::string_view tr_desc, std::string_view docno, Money debit,
                               Money credit) {
-    const std::string shown = docno.empty()
-                                  ? std::string{tr_desc}
-                                  : std::string{trim(tr_desc)} + " [ " + std::string{trim(docno)} + " ]";
     return rows.add()
-        .set(rows.tr_desc, shown)
+        .set(rows.tr_desc, with_document(tr_desc, docno, " [ ", " ]"))
         .set(rows.save_trdesc, tr_desc)
         .set(rows.docno, docno)
         .set(rows.debit, debit)
@@ -83,23 +81,6 @@ QString no_movement_message(std::string_view acc_no, const Locale& locale) {
     constexpr Text message{"Not any movement for this account : %1", "這個會計科目:  %1 已經沒有交易資料!",
                            "这个会计科目:  %1 已经没有交易资料!"};
     return locale(message).arg(locale.decode(acc_no));
-}
-
-QString account_caption(std::string_view acc_no, std::string_view acc_name, const Locale& locale) {
-    return locale(account_range_label) + locale.decode(trim(acc_no)) + " [" + locale.decode(trim(acc_name)) +
-           "] ";
-}
-
-QString caption_amount(Money amount) {
-    constexpr int width = 18;
-    return amount.is_negative() ? "( " + grouped_text(-amount) + " )"
-                                : grouped_text(amount).rightJustified(width);
-}
-
-QString balance_caption(Money balance, const Locale& locale) {
-    constexpr Text debit{"Debit Balance: ", "借方結餘: ", "借方结余: "};
-    constexpr Text credit{"Credit Balance: ", "貸方結餘: ", "贷方结余: "};
-    return locale(balance.is_negative() ? credit : debit) + caption_amount(balance);
 }
 
 } // namespace tavo

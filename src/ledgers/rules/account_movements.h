@@ -1,8 +1,8 @@
 // The movements of one account with a running balance, and the lines of the voucher behind one of them.
 #pragma once
 
+#include "gl_lib/listed_line.h"
 #include "ledgers/rules/ledger_rows.h"
-#include "ledgers/rules/listed_line.h"
 
 namespace tavo {
 
@@ -51,12 +51,5 @@ VoucherDetail voucher_detail(Books& books, const VoucherKey& voucher, Date perio
                              const Locale& locale = {});
 
 QString no_movement_message(std::string_view acc_no, const Locale& locale);
-
-/// "A/C No.: 1010 [Bank] ", with which the captions of the views of one account begin.
-QString account_caption(std::string_view acc_no, std::string_view acc_name, const Locale& locale);
-/// In a caption: right-aligned in 18 places, or "( 12.00 )" when it is negative.
-QString caption_amount(Money amount);
-/// "Debit Balance: " and the amount, also for zero, or "Credit Balance: ( 12.00 )".
-QString balance_caption(Money balance, const Locale& locale);
 
 } // namespace tavo

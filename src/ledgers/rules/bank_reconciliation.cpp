@@ -1,6 +1,7 @@
 #include "ledgers/rules/bank_reconciliation.h"
 
 #include "gl_lib/captioned.h"
+#include "gl_lib/particular.h"
 #include "ledgers/rules/presented_marks.h"
 
 namespace tavo {
@@ -41,13 +42,6 @@ constexpr Decimal closing_rule{20, 1};
 
 QString with_period(const Text& text, Period period, const Locale& locale) {
     return locale(text).arg(locale(period.start), locale(period.end));
-}
-
-std::string particular_of(const LedgerLine& line) {
-    std::string text{trim(line.tr_desc())};
-    if (!line.docno().empty())
-        text.append("[").append(trim(line.docno())).append("]");
-    return text;
 }
 
 /// The `period` and `pd_name` of a row. An empty heading stays null.
@@ -174,7 +168,7 @@ private:
         return add(section)
             .set(rows_.tr_date, stored(line.tr_date))
             .set(rows_.voucher_no, line.voucher().shown())
-            .set(rows_.tr_desc, particular_of(line));
+            .set(rows_.tr_desc, with_document(trim(line.tr_desc()), line.docno(), "["));
     }
 
     RowWriter add(const Section& section) {

@@ -27,7 +27,7 @@ struct BankReconciliation : LedgerRows {
     TextColumn period = text("period", 1);
     TextColumn pd_name = text("pd_name", 80);
     TextColumn tr_date = text("tr_date", 10);
-    TextColumn voucher_no = text("voucher_no", widths.j_code + 7);
+    TextColumn voucher_no = text("voucher_no", std::max(13, widths.j_code + 7));
     TextColumn tr_desc = text("tr_desc", widths.tr_desc);
     TextColumn c_total = text("c_total", 60);
     MoneyColumn tran_amt = money("tran_amt", 16);

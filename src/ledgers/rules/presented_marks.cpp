@@ -1,15 +1,11 @@
 #include "ledgers/rules/presented_marks.h"
 
+#include "gl_lib/particular.h"
+
 namespace tavo {
 namespace {
 
 constexpr std::string_view unpresented_code = "0";
-
-std::string particular_of(const LedgerLine& line) {
-    if (line.docno().empty())
-        return std::string{line.tr_desc()};
-    return std::string{trim(line.tr_desc())} + " [" + std::string{trim(line.docno())} + "]";
-}
 
 } // namespace
 
@@ -22,7 +18,7 @@ PresentedMarks::PresentedMarks(Books& books, std::string_view acc_no, Period per
             .set(rows_.j_code, line.j_code())
             .set(rows_.j_no, line.j_no)
             .set(rows_.tr_date, line.tr_date)
-            .set(rows_.tr_desc, particular_of(line))
+            .set(rows_.tr_desc, with_document(line.tr_desc(), line.docno()))
             .set(rows_.line_no, line.item_no)
             .set(rows_.docno, line.docno())
             .set(rows_.debit, line.debit)

@@ -1,5 +1,6 @@
 #include "ledgers/rules/transaction_search.h"
 
+#include "gl_lib/particular.h"
 #include "ledgers/rules/ledger_lines.h"
 #include "ledgers/rules/text_search.h"
 
@@ -46,12 +47,6 @@ std::string amount_text(Money amount) {
     return pad_left(grouped.size() <= width ? grouped : plain_text(amount.decimal()), width);
 }
 
-std::string with_document(const LedgerLine& line) {
-    if (line.docno().empty())
-        return std::string{line.tr_desc()};
-    return std::string{trim(line.tr_desc())} + " [" + std::string{trim(line.docno())} + "]";
-}
-
 void add_line(SearchResults& rows, const LedgerLine& line, const Locale& locale) {
     const std::string reference = line.voucher().shown();
     rows.add()
@@ -63,7 +58,7 @@ void add_line(SearchResults& rows, const LedgerLine& line, const Locale& locale)
         .set(rows.tr_date, locale(line.tr_date))
         .set(rows.docno, line.docno())
         .set(rows.save_trdesc, line.tr_desc())
-        .set(rows.tr_desc, with_document(line))
+        .set(rows.tr_desc, with_document(line.tr_desc(), line.docno()))
         .set(rows.debit, amount_text(line.debit))
         .set(rows.credit, amount_text(line.credit))
         .set(rows.save_debit, line.debit)

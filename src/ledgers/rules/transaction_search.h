@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gl_lib/catalogue.h"
+#include "gl_lib/listed_line.h"
 #include "ledgers/rules/ledger_rows.h"
-#include "ledgers/rules/listed_line.h"
 #include "ledgers/rules/ranges.h"
 
 namespace tavo {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dorvanix/app.h"
+#include "ledgers/rules/account_captions.h"
 #include "ledgers/rules/transaction_search.h"
 
 namespace tavo {
@@ -10,11 +11,6 @@ namespace tavo {
 void gl_lkac2(App& app);
 void gl_srch(App& app);
 
-struct NamedAccount {
-    std::string acc_no;
-    std::string acc_name;
-};
-
 // The views are modal. True means that a voucher was saved or deleted below them.
 
 /// `balance`, positive for a debit, stands in the caption until the first refresh.
@@ -22,5 +18,8 @@ bool gl_vmov2(App& app, const NamedAccount& account, Money balance);
 bool gl_vdoc(App& app, const NamedAccount& account);
 bool gl_vdocm(App& app, const NamedAccount& account, std::string_view docno);
 void gl_vsch2(App& app, const SearchFilter& filter);
+
+/// Modal too, and changes no balance.
+void gl_bank_present(App& app, const NamedAccount& account, Money balance, Period period);
 
 } // namespace tavo

@@ -1,10 +1,10 @@
-#include "ledgers/screens/gl_bank_present.h"
-
+// Ticks off the lines of a bank account that the bank has presented.
+#include "dorvanix/dialogs/prompts.h"
 #include "dorvanix/look_ups.h"
-#include "ledgers/rules/account_movements.h"
 #include "ledgers/rules/presented_marks.h"
+#include "ledgers/screens/enquiry_screens.h"
 #include "ledgers/screens/gl_date_period.h"
-#include "ledgers/screens/list_screen.h"
+#include "ledgers/screens/line_columns.h"
 
 namespace tavo {
 namespace {
@@ -224,18 +224,17 @@ private:
     std::optional<std::size_t> n_current_recno;
     bool was_found_ = false;
 
-    grdeditor grdViewMov{
-        this,
-        "grdViewMov",
-        {{"j_code", catalogue.chr_j_code, 60},
-         {"j_no", catalogue.chr_j_no, 60},
-         {"tr_date", catalogue.chr_tr_date, 92},
-         {.field = "tr_desc", .heading = catalogue.chr_tr_desc, .width = 240, .stretches = true},
-         {"pre_date", text::pre_date, 92},
-         {"presented", text::tick, 32},
-         debit_column(catalogue),
-         credit_column(catalogue),
-         balance_column(catalogue)}};
+    grdeditor grdViewMov{this,
+                         "grdViewMov",
+                         {journal_column(catalogue),
+                          number_column(catalogue),
+                          date_column(catalogue),
+                          particular_column(catalogue.chr_tr_desc),
+                          {"pre_date", text::pre_date, 92},
+                          {"presented", text::tick, 32},
+                          debit_column(catalogue),
+                          credit_column(catalogue),
+                          balance_column(catalogue)}};
     ctextbox txtSearchString{this, "txtSearchString", widest.tr_desc};
     cbutton cmdSearchString{this, "cmdSearchString", {}, "search", [this] { find(); }};
     cbutton cmdSearchNext{this, "cmdSearchNext", {}, "searchc", [this] { find_next(); }};
@@ -255,15 +254,12 @@ private:
 
 } // namespace
 
-void gl_bank_present(App& app, std::string_view acc_no, std::string_view acc_name, Money balance,
-                     Period period) {
+void gl_bank_present(App& app, const NamedAccount& account, Money balance, Period period) {
     const Locale locale = app.locale();
-    auto marks = std::make_shared<PresentedMarks>(app.books(), acc_no, period, locale);
+    auto marks = std::make_shared<PresentedMarks>(app.books(), account.acc_no, period, locale);
     if (marks->rows().empty())
         return popmess(app, app.catalogue.msg_none_record);
-    const QString caption = account_caption(acc_no, acc_name, locale) +
-                            (balance.is_zero() ? "" : balance_caption(balance, locale));
-    run_modal<GL_PRESENT_PRO>(app, std::move(marks), caption, period);
+    run_modal<GL_PRESENT_PRO>(app, std::move(marks), account_caption(account, locale, balance), period);
 }
 
 } // namespace tavo

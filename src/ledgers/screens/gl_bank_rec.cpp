@@ -1,16 +1,14 @@
 // Bank reconciliation: criteria screen.
 #include "dorvanix/dialogs/frm_progress.h"
-#include "dorvanix/forms/report_screen.h"
 #include "ledgers/rules/bank_reconciliation.h"
+#include "ledgers/screens/ledger_criteria.h"
 #include "ledgers/screens/ledger_screens.h"
 
 namespace tavo {
 namespace {
 namespace text {
 
-constexpr Text account_from{"A/C No. From:", "科目編號 由:", "科目编号 由:"};
 constexpr Text date_from{"Present Date From:", "交易日期 由 :"};
-constexpr Text to{"To:", "至:"};
 constexpr Text option{"Report Option", "報表選項", "报表选项"};
 constexpr Text unpresented{" Also print unpresented item list at the end of subtotal.",
                            " 同時在科目小計後列印尚未兌現的項目", " 同时在科目小计后列印尚未兑现的项目"};
@@ -26,17 +24,16 @@ public:
         dates.cmdLookStDate.setObjectName("cmdStartDate");
         dates.cmdLookEdDate.setObjectName("cmdEndDate");
         criteria({
-            Frame{report_range, Fields{{text::account_from, accounts.start(), text::to, accounts.end()},
-                                       {text::date_from, dates.start(), text::to, dates.end()}}},
+            Frame{report_range,
+                  Fields{{ledger_text::account_from, accounts.start(), ledger_text::to, accounts.end()},
+                         {text::date_from, dates.start(), ledger_text::to, dates.end()}}},
             Frame{text::option, chkUnpresented},
         });
     }
 
 private:
     void run() override {
-        const BankCriteria chosen{{accounts.txtstartacc.value(), accounts.txtendacc.value()},
-                                  dates.period(),
-                                  chkUnpresented.isChecked()};
+        const BankCriteria chosen{range_of(accounts), dates.period(), chkUnpresented.isChecked()};
         if (chosen.accounts.is_reversed())
             return refuse(accounts.txtendacc, text::reversed, msg_information);
         const std::optional<Destination> destination = ask_destination(app);

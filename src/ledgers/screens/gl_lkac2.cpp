@@ -4,7 +4,6 @@
 #include "dorvanix/report_output.h"
 #include "ledgers/rules/account_balances.h"
 #include "ledgers/screens/enquiry_screens.h"
-#include "ledgers/screens/gl_bank_present.h"
 #include "ledgers/screens/list_screen.h"
 #include "ledgers/screens/type_ahead.h"
 
@@ -200,8 +199,7 @@ private:
             return;
         type_ahead_.cancel();
         const std::size_t row = *grid.current_row();
-        const auto [acc_no, acc_name] = account(row);
-        gl_bank_present(app, acc_no, acc_name, rows_->balance(row), {d_start_date, d_cut_date});
+        gl_bank_present(app, account(row), rows_->balance(row), {d_start_date, d_cut_date});
         focus(grid);
     }
 

@@ -1,6 +1,6 @@
 // Transaction search: criteria screen.
-#include "dorvanix/forms/report_screen.h"
 #include "ledgers/screens/enquiry_screens.h"
+#include "ledgers/screens/ledger_criteria.h"
 
 namespace tavo {
 namespace {
@@ -8,9 +8,7 @@ namespace text {
 
 constexpr Text caption{"Search Transaction", "查詢交易明細資料", "查询交易明细资料"};
 constexpr Text range{"Search Range", "查詢範圍", "查询范围"};
-constexpr Text accounts{"A/C No. From:", "科目編號 由:", "科目编号 由:"};
 constexpr Text dates{"Tran. Date From:", "交易日期 由:"};
-constexpr Text to{"To:", "至:"};
 constexpr Text particular{"Search the string contained in Particular / Control Document",
                           "尋找包含以下字串的交易摘要或控制文檔", "寻找包含以下字串的交易摘要或控制文档"};
 constexpr Text amounts{"Dr/Cr Condition", "借/貸方條件", "借/贷方条件"};
@@ -54,8 +52,9 @@ public:
         }
         txtParticular.show_characters(0);
         criteria({
-            Frame{text::range, Fields{{text::accounts, accounts.start(), text::to, accounts.end()},
-                                      {text::dates, dates.start(), text::to, dates.end()}}},
+            Frame{text::range,
+                  Fields{{ledger_text::account_from, accounts.start(), ledger_text::to, accounts.end()},
+                         {text::dates, dates.start(), ledger_text::to, dates.end()}}},
             Frame{text::particular, txtParticular},
             Frame{{},
                   chkDrCrCondition,
@@ -78,9 +77,7 @@ private:
     }
 
     void run() override {
-        SearchFilter filter{{accounts.txtstartacc.value(), accounts.txtendacc.value()},
-                            dates.period(),
-                            txtParticular.value()};
+        SearchFilter filter{range_of(accounts), dates.period(), txtParticular.value()};
         if (chkDrCrCondition.isChecked())
             filter.amounts = {debit.value(), combination(), credit.value()};
         if (const std::optional<QString> refusal = check_search(filter, catalogue))

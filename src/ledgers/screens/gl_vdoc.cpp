@@ -1,6 +1,5 @@
 // The control documents of one account.
 #include "ledgers/rules/account_documents.h"
-#include "ledgers/rules/account_movements.h"
 #include "ledgers/screens/enquiry_screens.h"
 #include "ledgers/screens/list_screen.h"
 
@@ -25,7 +24,7 @@ class frmViewDoc : public ListScreen {
 public:
     frmViewDoc(App& app, NamedAccount account)
         : ListScreen(app, "frmViewDoc", "grdViewDoc", columns(app.catalogue)), account_(std::move(account)) {
-        setWindowTitle(account_caption(account_.acc_no, account_.acc_name, locale()));
+        setWindowTitle(account_caption(account_, locale()));
         grid.on_activate = cmdViewMov.on_click;
         on_key(Qt::Key_F7, cmdPrint.on_click);
         design_size(760, 560);

@@ -12,12 +12,9 @@ constexpr Text report{"Control Document Detail Report", "控制文檔明細報�
 } // namespace text
 
 std::vector<GridColumn> columns(const Catalogue& catalogue) {
-    return {{"tr_date", catalogue.chr_tr_date, 100},
-            {"j_code", catalogue.chr_j_code, 80},
-            {"j_no", catalogue.chr_j_no, 70},
-            particular_column(catalogue.chr_tr_desc),
-            debit_column(catalogue),
-            credit_column(catalogue),
+    return {date_column(catalogue),   journal_column(catalogue),
+            number_column(catalogue), particular_column(catalogue.chr_tr_desc),
+            debit_column(catalogue),  credit_column(catalogue),
             balance_column(catalogue)};
 }
 

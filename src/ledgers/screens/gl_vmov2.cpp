@@ -10,12 +10,9 @@ namespace {
 constexpr int movement_lines = 18;
 
 std::vector<GridColumn> movement_columns(const Catalogue& catalogue) {
-    return {{"j_code", catalogue.chr_j_code, 80},
-            {"j_no", catalogue.chr_j_no, 70},
-            {"tr_date", catalogue.chr_tr_date, 100},
-            particular_column(catalogue.chr_tr_desc),
-            debit_column(catalogue),
-            credit_column(catalogue),
+    return {journal_column(catalogue), number_column(catalogue),
+            date_column(catalogue),    particular_column(catalogue.chr_tr_desc),
+            debit_column(catalogue),   credit_column(catalogue),
             balance_column(catalogue)};
 }
 
@@ -32,7 +29,7 @@ public:
     frmViewMov(App& app, NamedAccount account, Money balance)
         : LineListScreen(app, "frmViewMov", "grdViewMov", movement_columns(app.catalogue)),
           account_(std::move(account)) {
-        set_caption(balance.is_zero() ? QString{} : balance_caption(balance, locale()));
+        setWindowTitle(account_caption(account_, locale(), balance));
         grid.on_move = [this] { follow_current_line(); };
         // Spare height goes to the voucher.
         grid.show_lines(movement_lines);
@@ -44,10 +41,6 @@ public:
     }
 
 private:
-    void set_caption(const QString& balance) {
-        setWindowTitle(account_caption(account_.acc_no, account_.acc_name, locale()) + balance);
-    }
-
     std::shared_ptr<const ResultSet> read() {
         return rows_ = std::make_shared<AccountMovements>(
                    account_movements(app.books(), account_.acc_no, app.company.cosysedate, locale()));
@@ -62,7 +55,8 @@ private:
         const std::optional<VoucherKey> voucher = std::exchange(voucher_, {});
         grid.show_rows(read());
         grid.set_current_row(voucher ? rows_->first_line_of(*voucher) : std::nullopt);
-        set_caption(balance_caption(rows_->closing_balance(), locale()));
+        setWindowTitle(account_caption(account_, locale()) +
+                       balance_caption(rows_->closing_balance(), locale()));
         focus(grid);
     }
 

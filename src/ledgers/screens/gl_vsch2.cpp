@@ -29,7 +29,7 @@ constexpr NamedText printed[] = {
 std::vector<GridColumn> columns(const Catalogue& catalogue) {
     return {{"acc_no", catalogue.chr_acc_no, 90},
             {"acc_name", catalogue.chr_acc_name, 190},
-            {"tr_date", catalogue.chr_tr_date, 96},
+            date_column(catalogue),
             {"refer_no", catalogue.chr_code_no, 96},
             particular_column(catalogue.chr_tr_desc + " [" + catalogue.chr_doc_no + "]"),
             debit_column(catalogue, "save_debit"),

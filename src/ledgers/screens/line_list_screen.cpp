@@ -11,14 +11,7 @@ LineListScreen::LineListScreen(App& app, const char* window_name, const char* gr
 }
 
 void LineListScreen::edit_voucher() {
-    drill_down([this](std::size_t row) {
-        const auto [voucher, acc_no, tr_desc, docno, debit, credit] = line(row);
-        return gl_upd2(app, {voucher, acc_no, tr_desc, docno, debit, credit});
-    });
-}
-
-GridColumn particular_column(const Caption& heading) {
-    return {.field = "tr_desc", .heading = heading, .width = 240, .stretches = true};
+    drill_down([this](std::size_t row) { return gl_upd2(app, line(row)); });
 }
 
 } // namespace tavo

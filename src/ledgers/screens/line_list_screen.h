@@ -1,7 +1,7 @@
 // A view whose rows are voucher lines: Edit, Enter and a double click open the current line's voucher.
 #pragma once
 
-#include "ledgers/rules/listed_line.h"
+#include "gl_lib/listed_line.h"
 #include "ledgers/screens/list_screen.h"
 
 namespace tavo {
@@ -18,8 +18,5 @@ protected:
 private:
     void edit_voucher();
 };
-
-/// The particular, which takes the spare room.
-GridColumn particular_column(const Caption& heading);
 
 } // namespace tavo

@@ -3,11 +3,6 @@
 #include "dorvanix/report_output.h"
 
 namespace tavo {
-namespace {
-
-constexpr int amount_width = 116;
-
-} // namespace
 
 ListScreen::ListScreen(App& app, const char* window_name, const char* grid_name,
                        std::vector<GridColumn> columns)
@@ -50,18 +45,6 @@ void ListScreen::drill_down(const std::function<bool(std::size_t)>& screen) {
 void ListScreen::preview(Report report) {
     hidden_during([&] { preview_report(app, std::move(report)); });
     focus(grid);
-}
-
-GridColumn debit_column(const Catalogue& catalogue, std::string field) {
-    return {std::move(field), catalogue.chr_debit, amount_width};
-}
-
-GridColumn credit_column(const Catalogue& catalogue, std::string field) {
-    return {std::move(field), catalogue.chr_credit, amount_width};
-}
-
-GridColumn balance_column(const Catalogue& catalogue) {
-    return {.field = "balance", .heading = catalogue.chr_balance, .width = amount_width, .shows_zero = true};
 }
 
 } // namespace tavo

@@ -1,8 +1,8 @@
 // The frame of the enquiry views: a grid above a strip of buttons, and the way down to the next screen.
 #pragma once
 
-#include "dorvanix/controls/grids.h"
 #include "dorvanix/dialogs/prompts.h"
+#include "ledgers/screens/line_columns.h"
 #include "platform/report/report.h"
 
 namespace tavo {
@@ -37,10 +37,5 @@ protected:
     grdviewer grid;
     cbutton cmdRefresh{this, "cmdRefresh", refresh_caption, "refresh", [this] { refresh(); }};
 };
-
-/// The last columns of every list of lines. A zero shows blank.
-GridColumn debit_column(const Catalogue& catalogue, std::string field = "debit");
-GridColumn credit_column(const Catalogue& catalogue, std::string field = "credit");
-GridColumn balance_column(const Catalogue& catalogue);
 
 } // namespace tavo

@@ -1,18 +1,14 @@
 // Customer and supplier statements: one criteria screen for both.
-#include "dorvanix/forms/report_screen.h"
 #include "ledgers/rules/partner_reports.h"
+#include "ledgers/screens/ledger_criteria.h"
 #include "ledgers/screens/ledger_screens.h"
 
 namespace tavo {
 namespace {
 namespace text {
 
-constexpr Text report_type{"Report Type", "報表類型", "报表类型"};
-constexpr Text account_from{"A/C No. From:", "科目編號 由:", "科目编号 由:"};
-constexpr Text account_to{"To:", "至:"};
 constexpr Text date_from{"Statement Date: from", "月結日期:", "月结日期:"};
 constexpr Text date_to{"to", "至:"};
-constexpr Text option{"Option", "選項", "选项"};
 constexpr Text later_payments{" Also print payment after statement date", " 同時列印月結日期之後的付款",
                               " 同时列印月结日期之后的付款"};
 constexpr Text detail{" Show current period detail by control doc no.", " 按控制文檔號顯示當期交易明細",
@@ -81,11 +77,11 @@ public:
         opgRepType.on_change = chkAllBuyer.on_change = [this] { enable_controls(); };
         enable_controls();
         criteria({
-            Frame{text::report_type, opgRepType},
+            Frame{ledger_text::report_type, opgRepType},
             Frame{side_.noun, chkAllBuyer,
-                  Fields{{text::account_from, accounts.start(), text::account_to, accounts.end()},
+                  Fields{{ledger_text::account_from, accounts.start(), ledger_text::to, accounts.end()},
                          {text::date_from, dates.start(), text::date_to, dates.end()}}},
-            Frame{text::option, chkDetailByDocNo ? Down{chkDocNo, *chkDetailByDocNo} : Down{chkDocNo},
+            Frame{ledger_text::option, chkDetailByDocNo ? Down{chkDocNo, *chkDetailByDocNo} : Down{chkDocNo},
                   chkPrintDocNo, chkZeroBalance, chkNoMovement},
         });
     }
@@ -95,16 +91,13 @@ private:
 
     void enable_controls() {
         chkDocNo.setEnabled(kind() == PartnerReport::statement);
-        for (QWidget* control : std::initializer_list<QWidget*>{&accounts.txtstartacc, &accounts.cmdstartacc,
-                                                                &accounts.txtendacc, &accounts.cmdendacc})
-            control->setEnabled(!chkAllBuyer.isChecked());
+        accounts.set_enabled(!chkAllBuyer.isChecked());
     }
 
     // A reversed range only earns a warning, and a run that finds nothing still has its output.
     void run() override {
         const StatementCriteria chosen{.all_partners = chkAllBuyer.isChecked(),
-                                       .accounts = {std::string{trim(accounts.txtstartacc.value())},
-                                                    std::string{trim(accounts.txtendacc.value())}},
+                                       .accounts = range_of(accounts),
                                        .period = dates.period(),
                                        .detail = chkDetailByDocNo && chkDetailByDocNo->isChecked(),
                                        .paid_documents = chkPrintDocNo.isChecked()};

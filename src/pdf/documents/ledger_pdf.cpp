@@ -1,5 +1,6 @@
 #include "pdf/documents/ledger_pdf.h"
 
+#include "gl_lib/particular.h"
 #include "pdf/documents/report_pdf.h"
 
 namespace tavo {
@@ -16,9 +17,7 @@ constexpr Text no_movement_no_balance{"Include account with no movement and no p
                                       "包含無交易且沒有結餘的科目", "包含无交易且没有结余的科目"};
 
 std::string particular_of(std::string_view tr_desc, std::string_view docno) {
-    std::string text{trim(tr_desc)};
-    if (!is_blank(docno))
-        text += " [" + std::string{trim(docno)} + ']';
+    std::string text = with_document(tr_desc, docno);
     // None of these is ever the second byte of a character.
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '?'; });
     return std::string{trim(text)};

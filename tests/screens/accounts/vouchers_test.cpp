@@ -206,7 +206,7 @@ TEST_F(VoucherScreens, AnEmptyChartOffersTheSample) {
 
 TEST_F(VoucherScreens, DirectEdit) {
     add_clerk("A", {"2", "21"});
-    const DirectEdit credit_line{{"JV", 1}, "5000", "Sale", "", {}, 80_money};
+    const ListedLine credit_line{{"JV", 1}, "5000", "Sale", "", {}, 80_money};
     std::optional<bool> changed;
     const auto edit = [&] { changed = gl_upd2(app(), credit_line); };
 

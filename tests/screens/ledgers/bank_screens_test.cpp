@@ -1,6 +1,6 @@
 #include "dorvanix/controls/grids.h"
 #include "driver/screen_test.h"
-#include "ledgers/screens/gl_bank_present.h"
+#include "ledgers/screens/enquiry_screens.h"
 
 namespace tavo {
 namespace {
@@ -29,7 +29,7 @@ protected:
     }
 
     Operator& open(Period period = year_2024) {
-        return log_in().run([=, this] { gl_bank_present(app(), "1010", "Bank", -125_money, period); });
+        return log_in().run([=, this] { gl_bank_present(app(), {"1010", "Bank"}, -125_money, period); });
     }
 
     std::optional<std::size_t> current() { return operator_->control<grdviewer>("grdViewMov").current_row(); }
@@ -110,6 +110,21 @@ TEST_F(Marking, CancelOffersASaveThatNamesLinesChangedMeanwhile) {
     EXPECT_THAT(marks(), ElementsAre("1|20240602", "1|20240615", "|"));
 }
 
+TEST_F(Marking, ATickLeavesALongListWhereItIs) {
+    Books demo{installation.demo()};
+    std::vector<TestVoucher> vouchers;
+    for (int number = 1; number <= 200; ++number)
+        vouchers.push_back({{"PV", number}, {2024, 6, 1}, {{"1010", -1_money}, {"4000", 1_money}}});
+    add_vouchers(demo, vouchers);
+
+    Operator& op = open().press(Qt::Key_End).press(Qt::Key_Up, 60).press(Qt::Key_Down, 5);
+    const auto& grid = op.control<grdviewer>("grdViewMov");
+    const int top_row = grid.rowAt(0);
+    op.type("  ");
+    EXPECT_EQ(current(), 150);
+    EXPECT_EQ(grid.rowAt(0), top_row);
+}
+
 TEST_F(Marking, DoesNotOpenWithoutLines) {
     Operator& op = open({{2024, 7, 1}, year_2024.end});
     EXPECT_EQ(op.take_message(), "No record found !");
@@ -167,7 +182,7 @@ TEST_P(Gallery, BankAndPartnerScreens) {
         photograph(unit);
         op.press(Qt::Key_Escape);
     }
-    op.run([this] { gl_bank_present(app(), "1110", "Bank", balance_of(books(), "1110"), year_2024); });
+    op.run([this] { gl_bank_present(app(), {"1110", "Bank"}, balance_of(books(), "1110"), year_2024); });
     photograph("gl_bank_present");
     op.click("cmdFilterPeriod");
     photograph("gl_date_period");

@@ -2,6 +2,8 @@
 #include "driver/screen_test.h"
 #include "ledgers/small_book.h"
 
+#include <QTest>
+
 namespace tavo {
 namespace {
 
@@ -44,6 +46,15 @@ protected:
         operator_->press(Qt::Key_Down, bar).type("\n");
     }
 
+    /// On the first cell of that row.
+    void double_click(const QString& name, int row) {
+        const auto& grid = operator_->control<grdviewer>(name);
+        QWindow* window = grid.window()->windowHandle();
+        const QPoint cell = grid.visualRect(grid.model()->index(row, 0)).center();
+        const QPoint place = grid.viewport()->mapTo(grid.window(), cell);
+        operator_->run([=] { QTest::mouseDClick(window, Qt::LeftButton, {}, place); });
+    }
+
     Books other_user{installation.demo()};
 };
 
@@ -71,6 +82,22 @@ TEST_F(Enquiry, ACorrectedVoucherReachesEveryScreenAboveIt) {
     EXPECT_EQ(op.focused(), "grdLookupAcc");
     EXPECT_EQ(balance_of(other_user, "4000"), -8305_money);
     EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "");
+}
+
+TEST_F(Enquiry, ADoubleClickGoesDownFromTheRowUnderIt) {
+    Operator& op = log_in().choose("21");
+    double_click("grdLookupAcc", 5);
+    EXPECT_EQ(op.screen() + account(), "frmGlLkAcc5000") << "it has no lines";
+    double_click("grdLookupAcc", 4);
+    ASSERT_EQ(caption(), "A/C No.: 4000 [Sales] Credit Balance: ( 9,305.00 )");
+    double_click("grdViewJour", 0);
+    EXPECT_EQ(op.screen(), "frmViewMov");
+    double_click("grdViewMov", 2);
+    ASSERT_EQ(op.screen(), "frmGLupd");
+    EXPECT_EQ(op.text("txtJNO"), "9");
+    delete_voucher();
+    op.press(Qt::Key_Escape);
+    EXPECT_EQ(current("grdLookupAcc"), "4000|Sales|Sales|-|9,300.00");
 }
 
 TEST_F(Enquiry, BalancesFollowTheAsAtDateAndTheHideOption) {

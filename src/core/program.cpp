@@ -136,7 +136,7 @@ private:
 
     void reset_env() {
         close_company();
-        app_.root.close_all();
+        CloseRootDBF(app_.root);
         app_.desktop.setWindowTitle(to_qstring(app_.app_fulldir()));
         app_.desktop.on_close_request = {};
         app_.error_handler = {};

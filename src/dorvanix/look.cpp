@@ -1,7 +1,9 @@
 #include "dorvanix/look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
 
@@ -18,6 +20,18 @@ public:
                   QStyleHintReturn* more) const override {
         return hint == SH_LineEdit_PasswordCharacter ? '*'
                                                      : QProxyStyle::styleHint(hint, option, widget, more);
+    }
+
+    /// The toolkit's focus frame is faint, and shows only once Tab has been pressed.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (element != PE_FrameFocusRect || !button || !button->isCheckable())
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->save();
+        painter->setPen(colour::selection);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
     }
 
     /// Title bars and ticks grow with the font.

@@ -48,9 +48,13 @@ public:
     }
 
     operator Report() const { return report_; }
-    /// The last step for rows that have `co_name` and `rep_name`.
+    /// The last step for rows whose first carries the company in `co_name` and `rep_title` in `rep_name`.
     Report titled(std::string_view sys_title) {
-        return titled_report(report_.layout, std::move(*rows_), sys_title, report_.values);
+        if (!rows_->empty())
+            rows_->edit(0)
+                .set(TextColumn{rows_->column("co_name")}, sys_title)
+                .set(TextColumn{rows_->column("rep_name")}, report_.values.at("rep_title"));
+        return report_;
     }
 
 private:

@@ -19,14 +19,4 @@ struct Report {
     std::map<std::string, QString> values;
 };
 
-/// A report whose first row carries the company's name in `co_name` and the value `rep_title` in `rep_name`.
-inline Report titled_report(std::string layout, ResultSet rows, std::string_view sys_title,
-                            std::map<std::string, QString> values) {
-    if (!rows.empty())
-        rows.edit(0)
-            .set(TextColumn{rows.column("co_name")}, sys_title)
-            .set(TextColumn{rows.column("rep_name")}, values.at("rep_title"));
-    return {std::move(layout), std::make_shared<const ResultSet>(std::move(rows)), std::move(values)};
-}
-
 } // namespace tavo

@@ -6,6 +6,8 @@ function(tavo_precompiled name)
     target_link_libraries(${name} PUBLIC ${ARG_USES})
     list(TRANSFORM ARG_INCLUDES REPLACE "(.+)" "<\\1>")
     target_precompile_headers(${name} PRIVATE ${ARG_INCLUDES})
+    # ccache reads this instead of the precompiled header, which is huge and differs from build to build.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARG_INCLUDES} ${Qt6_VERSION}")
 endfunction()
 
 # Gives a target every source file below FOLDERS, the libraries it USES and its precompiled HEADERS.

@@ -15,8 +15,4 @@ bool chk_path(const Path& folder);
 /// "Jan" to "Dec" in every language; empty for an empty date.
 QString SMonth(Date date);
 
-constexpr bool IsLeapYear(int year) {
-    return is_leap_year(year);
-}
-
 } // namespace tavo

@@ -26,10 +26,8 @@ public:
 
 private:
     void save() {
-        if (boxes_.txtJName.value().empty()) {
-            poperror(app, catalogue.msg_null_jname);
-            return focus(boxes_.txtJName);
-        }
+        if (boxes_.txtJName.value().empty())
+            return refuse(boxes_.txtJName, catalogue.msg_null_jname);
         uretval = boxes_.add();
         if (uretval)
             release();

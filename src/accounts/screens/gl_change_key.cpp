@@ -27,10 +27,8 @@ public:
 private:
     void accept() {
         const std::string key = txtNewId.value();
-        if (!key.empty() && change_.is_taken(key)) {
-            popmess(app, text::key_exists);
-            return focus(txtNewId);
-        }
+        if (!key.empty() && change_.is_taken(key))
+            return refuse(txtNewId, text::key_exists, msg_information);
         uretval = key;
         release();
     }

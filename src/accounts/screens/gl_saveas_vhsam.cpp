@@ -36,20 +36,15 @@ private:
         const std::string v_code{trim(txtVCode.value())};
         const std::string v_name{trim(txtVName.value())};
         if (v_code.empty())
-            return refuse(text::no_code, txtVCode);
+            return refuse(txtVCode, text::no_code, msg_information);
         if (!is_template_code(v_code, locale().code_page))
-            return refuse(bar_in_template_code, txtVCode);
+            return refuse(txtVCode, bar_in_template_code, msg_information);
         if (v_name.empty())
-            return refuse(text::no_name, txtVName);
+            return refuse(txtVName, text::no_name, msg_information);
         if (find_template(app.books(), v_code))
-            return refuse(say(text::code_exists).arg(locale().decode(v_code)), txtVCode);
+            return refuse(txtVCode, say(text::code_exists).arg(locale().decode(v_code)), msg_information);
         uretval = {.v_code = v_code, .v_name = v_name, .owed = app.user.gcuserid};
         release();
-    }
-
-    void refuse(const Caption& message, Box& box) {
-        popmess(app, message);
-        focus(box);
     }
 
     CodeBox txtVCode{this, "txtVCode", template_code_width};

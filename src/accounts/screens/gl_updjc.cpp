@@ -54,11 +54,6 @@ private:
             app.desktop.notice(catalogue.msg_save_ok);
     }
 
-    void refuse(QWidget& box, const Text& why) {
-        poperror(app, why);
-        focus(box);
-    }
-
     bool adding_;
     JournalCodeBoxes boxes_;
     clabel lblJCode{this, "lblJCode", Text{"Jour Code:", "憑證分類:", "凭证类型:"}};

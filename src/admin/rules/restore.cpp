@@ -78,9 +78,9 @@ RestoreOutcome restore(Books& books, RootTables& root, CompanySettings& settings
             outcome = restore_company(books, settings, request);
         else if (same_folder(target, root.path()))
             outcome = restore_program_folder(books, root, request);
-        // By this table other copies know that we are still logged in.
+        // By our open tables other copies know that we are still logged in.
         if (outcome.done)
-            books.usermenu();
+            OpenSysDBF(books);
         return outcome;
     } catch (const Error& failure) {
         return {.reason = failure.what()};

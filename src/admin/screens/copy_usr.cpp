@@ -47,11 +47,6 @@ public:
     }
 
 private:
-    void refuse(const Text& complaint, QWidget& control) {
-        poperror(app, complaint);
-        focus(control);
-    }
-
     void refuse_taken_id() {
         tell_refusal(app, UserChange::id_taken);
         txtNewUser.set_value({});
@@ -60,9 +55,9 @@ private:
 
     void add_user() {
         if (cboOldUser.currentIndex() < 0)
-            return refuse(text::no_source, cboOldUser);
+            return refuse(cboOldUser, text::no_source);
         if (is_blank(txtNewUser.value()))
-            return refuse(text::no_id, txtNewUser);
+            return refuse(txtNewUser, text::no_id);
         if (user_exists(app.books(), txtNewUser.value()))
             return refuse_taken_id();
         if (!is_confirmed(txtPassword, txtConfirm, text::not_same))

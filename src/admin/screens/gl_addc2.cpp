@@ -193,19 +193,15 @@ private:
         const int page = pages_.currentIndex();
         if (page == data_page)
             finish();
-        else if (page == mode_page || has_source())
+        else if (page == mode_page)
             show_page(page + 1);
-    }
-
-    bool refuse(QWidget& control, const Text& why) {
-        poperror(app, why);
-        focus(control);
-        return false;
+        else
+            leave_source_page();
     }
 
     Path source_folder() const { return to_path(cboSourceDir.currentData().toString()); }
 
-    bool has_source() {
+    void leave_source_page() {
         if (mode() == sample_chart && cboSampleAcc.currentIndex() < 0 && !chkNotUseSample.isChecked())
             return refuse(cboSampleAcc, text::no_chart);
         if (mode() == copy_company && !is_folder(source_folder()))
@@ -213,7 +209,7 @@ private:
                           cboSourceDir.currentIndex() < 0 ? text::no_source : text::source_gone);
         if (mode() == from_archive && txtZipFile.value().empty())
             return refuse(cmdZipFile, text::no_archive);
-        return true;
+        show_page(data_page);
     }
 
     void view_sample_acc() {

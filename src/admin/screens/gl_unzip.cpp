@@ -61,10 +61,8 @@ private:
 
     void run() {
         const LoggedArchive* archive = chosen();
-        if (!archive || !is_file(archive->bak_file)) {
-            poperror(app, catalogue.msg_file_err);
-            return focus(cboZipFile);
-        }
+        if (!archive || !is_file(archive->bak_file))
+            return refuse(cboZipFile, catalogue.msg_file_err);
         if (holds_ledger(archive->bak_dbfdir) &&
             !yesno(app, say(text::overwrite).arg(to_qstring(archive->bak_dbfdir)), msg_no))
             return;

@@ -56,10 +56,8 @@ private:
         if (is_file(txtZipFile.value()) && !yesno(app, catalogue.msg_file_exist))
             return focus(cmdZipFile);
         const BackupOutcome outcome = write_archive();
-        if (outcome.too_long) {
-            poperror(app, say(path_too_long) + to_qstring(*outcome.too_long));
-            return focus(cmdZipFile);
-        }
+        if (outcome.too_long)
+            return refuse(cmdZipFile, say(path_too_long) + to_qstring(*outcome.too_long));
         popmess(app, with_reason(say(outcome.done ? text::done : text::failed), outcome.reason));
         release();
     }

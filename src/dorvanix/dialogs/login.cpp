@@ -58,10 +58,8 @@ Login::Login(App& app) : frm_no_frame(app, "Login"), lblNote(this, "lblNote", te
 }
 
 void Login::user_login() {
-    if (is_blank(txtUserID.value())) {
-        poperror(app, text::msg_no_user);
-        return focus(txtUserID);
-    }
+    if (is_blank(txtUserID.value()))
+        return refuse(txtUserID, text::msg_no_user);
     const std::optional<CurrentUser> user =
         has_users(app.books())
             ? check_login(app.books(), txtUserID.value(), txtPassWord.value(), app.switches.password_addends)

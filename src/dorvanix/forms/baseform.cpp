@@ -2,6 +2,7 @@
 
 #include "dorvanix/controls/boxes.h"
 #include "dorvanix/controls/buttons.h"
+#include "dorvanix/dialogs/prompts.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -149,6 +150,11 @@ void baseform::focus(QWidget& control) {
     control.setFocus();
     if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->selectAll();
+}
+
+void baseform::refuse(QWidget& control, const Caption& why, int icon) {
+    message_box(app, why, icon);
+    focus(control);
 }
 
 void baseform::focus_next(bool forward) {

@@ -3,6 +3,7 @@
 
 #include "dorvanix/app.h"
 #include "dorvanix/forms/layout.h"
+#include "gl_lib/message_box_codes.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
@@ -44,6 +45,8 @@ public:
 
     /// Moves the focus without any check of the box that loses it; a box shows its text selected.
     void focus(QWidget& control);
+    /// Says what is wrong, and puts the focus on the control at fault.
+    void refuse(QWidget& control, const Caption& why, int icon = msg_stopsign);
     /// To the next or previous control that is enabled.
     void focus_next(bool forward = true);
     /// Runs the checks of the box that has the focus. False when it refuses to be left.

@@ -13,11 +13,6 @@ void ReportScreen::criteria(std::initializer_list<Item> frames) {
     body(Down{Across{Picture{"report"}, Down{frames}}, Buttons{cmdOK, cmdClose}});
 }
 
-void ReportScreen::refuse(QWidget& box, const Caption& why, int icon) {
-    message_box(app, why, icon);
-    focus(box);
-}
-
 void ReportScreen::produce(const Caption& progress_text, const Builder& build, WithoutRows empty) {
     const std::optional<Destination> destination = ask_destination(app);
     if (!destination)

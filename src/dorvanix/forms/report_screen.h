@@ -42,9 +42,6 @@ protected:
     /// OK: the screen's checks, then `produce`.
     virtual void run() = 0;
 
-    /// Says why the run cannot start, and puts the focus on the box at fault.
-    void refuse(QWidget& box, const Caption& why, int icon = msg_stopsign);
-
     ReportSource source(const Progress& progress) const {
         return {app.books(), app.program.sys_title, locale(), progress};
     }

@@ -177,8 +177,7 @@ private:
 
     void find() {
         if (!find_from(0))
-            popmess(app, text::not_found);
-        focus(grdViewMov);
+            refuse(grdViewMov, text::not_found, msg_information);
     }
 
     void find_next() {

@@ -32,10 +32,8 @@ public:
 private:
     void accept() {
         const Period period = dates.period();
-        if (period.start > period.end) {
-            popmess(app, text::reversed);
-            return focus(dates.txtStartDate);
-        }
+        if (period.start > period.end)
+            return refuse(dates.txtStartDate, text::reversed, msg_information);
         uretval = period;
         release();
     }

@@ -51,8 +51,9 @@ public:
             return !txtDestinationDir.value().empty();
         };
         close_on_escape();
-        lay_out();
+        // In this order, so that the other modes' controls never count towards the height.
         show_object();
+        lay_out();
         cmdBack.setEnabled(false);
     }
 

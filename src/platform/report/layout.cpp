@@ -89,7 +89,7 @@ private:
     std::vector<Cell> cells(const QJsonObject& line, bool with_fields) const;
     Line line(const QJsonValue& value, bool is_row) const;
     Band band(const QJsonValue& json, bool is_row = false) const;
-    Group group(const QJsonValue& value) const;
+    RowGroup group(const QJsonValue& value) const;
 
     const Names& names_;
     std::vector<Column> columns_;
@@ -239,9 +239,9 @@ Band Reader::band(const QJsonValue& json, bool is_row) const {
     return lines;
 }
 
-Group Reader::group(const QJsonValue& value) const {
+RowGroup Reader::group(const QJsonValue& value) const {
     const QJsonObject json = object_of(value, "by starts if heading total new_page own_page_numbers");
-    Group read{
+    RowGroup read{
         .condition = condition(json["if"]), .heading = band(json["heading"]), .total = band(json["total"])};
     if (json.contains("starts"))
         read.starts = condition(json["starts"]);

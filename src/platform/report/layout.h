@@ -48,7 +48,7 @@ struct Line {
 
 using Band = std::vector<Line>;
 
-struct Group {
+struct RowGroup {
     std::vector<ColumnIndex> by;
     /// A row for which it holds begins a new group, whatever its fields `by`.
     std::optional<Condition> starts;
@@ -71,7 +71,7 @@ struct Layout {
     /// The last kind takes every row.
     Band rows;
     /// From the outermost inwards.
-    std::vector<Group> groups;
+    std::vector<RowGroup> groups;
     Band total;
     Band foot;
     std::vector<Phrase> signatures;

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t longest_chain = 12;
 
 /// Whether the group that began with row `one` goes on in row `other`.
-bool goes_on(const ResultSet& rows, const Group& group, std::size_t one, std::size_t other) {
+bool goes_on(const ResultSet& rows, const RowGroup& group, std::size_t one, std::size_t other) {
     if (group.starts && (*group.starts)({other, other, other + 1}))
         return false;
     return std::ranges::all_of(group.by, [&](ColumnIndex column) {
@@ -33,7 +33,7 @@ Scope at_last_row(std::size_t first, std::size_t end) {
 
 Pagination::Pagination(const Layout& layout, const ResultSet& rows, const LinePrinter& printer, Room room)
     : layout_(layout), rows_(rows), printer_(printer) {
-    for (const Group& group : layout.groups) {
+    for (const RowGroup& group : layout.groups) {
         const std::size_t depth = levels_.size() + 1;
         levels_.push_back(
             {add_kinds(group.heading, Role::heading, depth), add_kinds(group.total, Role::total, depth)});
@@ -82,7 +82,7 @@ void Pagination::add_rows(std::size_t first, std::size_t end) {
 void Pagination::add_groups(std::size_t depth, std::size_t first, std::size_t end) {
     if (depth == levels_.size())
         return add_rows(first, end);
-    const Group& group = layout_.groups[depth];
+    const RowGroup& group = layout_.groups[depth];
     Level& level = levels_[depth];
     for (std::size_t start = first, stop = first; start < end; start = stop) {
         stop = start + 1;

@@ -177,7 +177,8 @@ private:
 
     void find() {
         if (!find_from(0))
-            refuse(grdViewMov, text::not_found, msg_information);
+            popmess(app, text::not_found);
+        focus(grdViewMov);
     }
 
     void find_next() {

@@ -78,8 +78,14 @@ TEST_F(ScreenTest, TheWizardReadsASharedFoldersData) {
 
 TEST_F(ScreenTest, TheWizardChecksAnArchiveAndUnpacksItOverALedger) {
     const ScratchFolder elsewhere;
+    // The recycle bin of the home folder takes only files of its own file system.
+    const QByteArray home = qgetenv("HOME");
     const QByteArray data_home = qgetenv("XDG_DATA_HOME");
-    const auto put_back = qScopeGuard([&] { qputenv("XDG_DATA_HOME", data_home); });
+    const auto put_back = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", data_home);
+    });
+    qputenv("HOME", elsewhere.path().c_str());
     qputenv("XDG_DATA_HOME", elsewhere.path().c_str());
     write_file_atomically(elsewhere / "text.zip", "no archive");
     ASSERT_EQ(ZipFiles(elsewhere / "charts.zip", installation.path() / "CHTACC"), 0);

@@ -42,6 +42,9 @@ void LineEntryForm::show_totals() {
     for (distotalqty* total : {&disTotal_1, &disTotal_2})
         total->setFixedWidth(std::max(grdGLupd.columnWidth(static_cast<int>(Cell::debit)) - px(gap),
                                       fontMetrics().horizontalAdvance(total->text()) + px(14)));
+    // A name in capitals is wider than the box's room for thirty characters.
+    disAccName.setFixedWidth(
+        std::max(disAccName.sizeHint().width(), fontMetrics().horizontalAdvance(disAccName.text()) + px(16)));
 }
 
 void LineEntryForm::showbutton() {

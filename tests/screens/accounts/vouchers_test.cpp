@@ -340,6 +340,9 @@ TEST_P(Gallery, TheWidestVoucher) {
 
     op.choose("11").type("monthend2024\n\n999999\n\n\n");
     photograph("gl_upd2_widest");
+    // The name below the lines is whole: its box has no room to scroll.
+    const auto& name = op.control<QLineEdit>("disAccName");
+    EXPECT_GE(name.width(), name.fontMetrics().horizontalAdvance(name.text()) + op.form().px(12));
     app().program.sys_printername = printers.front().name;
     for (const char* paper : {"A4", "US Letter", "A5"}) {
         app().program.sys_pagesize = paper;

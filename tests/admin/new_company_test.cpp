@@ -84,6 +84,7 @@ TEST_F(AddingACompany, FromASampleChart) {
 TEST_F(AddingACompany, LikeAnotherOne) {
     TestBooks source{{10, 8, 60}};
     add_small_ledger(source);
+    add_the_other_rows(source);
     company.mode = AddMode::copy_company;
     company.source_folder = source.path();
     for (const auto& [given, expected] :
@@ -96,7 +97,8 @@ TEST_F(AddingACompany, LikeAnotherOne) {
     Books made{target};
     EXPECT_THAT(rows_of(made.chtacc(), {"acc_no", "acc_name"}), ElementsAre("1010|Cash", "4010|Sales"));
     EXPECT_THAT(rows_of(made.journal()), ElementsAre("JV||0"));
-    EXPECT_THAT(rows_of(made.gl()), IsEmpty());
+    for (const auto& [table, rows] : all_rows(target))
+        EXPECT_TRUE(table == "ChtAcc" || table == "Journal" || rows.empty()) << table;
     EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
     EXPECT_EQ(saved_settings(target).cosyscotel, "12345");
 }

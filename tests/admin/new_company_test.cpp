@@ -137,6 +137,22 @@ TEST_F(AddingACompany, FromAnArchiveOverALedgerWhichGoesToTheBin) {
     EXPECT_EQ(read_file(elsewhere / "bin/notes.txt"), "old");
 }
 
+TEST_F(AddingACompany, FromAnArchiveOfZipWithSmallLettersInASubFolder) {
+    const ScratchFolder source;
+    create_folder(source / "acme");
+    for (const Path& file : files_in(installation.demo()))
+        std::filesystem::copy(file, source / "acme" / lower_ascii(file.filename().string()));
+    company.mode = AddMode::from_archive;
+    company.archive = elsewhere / "acme.zip";
+    run_program("zip", {"-qr", to_qstring(company.archive), "acme"}, source.path());
+    ASSERT_EQ(add(), "added");
+
+    EXPECT_EQ(all_rows(target), all_rows(installation.demo()));
+    EXPECT_EQ(saved_settings(target).cosystitle, "Acme Ltd");
+    EXPECT_THAT(spellings_of(target, "gl.dbf"), ElementsAre(target / "GL.DBF"));
+    EXPECT_THAT(spellings_of(target, "co_sys.mem"), ElementsAre(target / "CO_SYS.MEM"));
+}
+
 TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {
     TestBooks old;
     aim_archive_at(old);

@@ -36,6 +36,29 @@ inline void add_small_ledger(Books& books) {
     add_vouchers(books, {{{"JV", 1}, {2024, 3, 5}, {{"1010", 100_money, "Sale"}, {"4010", -100_money}}}});
 }
 
+/// A row in each table that the other helpers leave empty: an analysis code, a Group II code and a template.
+inline void add_the_other_rows(Books& books) {
+    Transaction write{books};
+    Table& analysis = Open_Table(books, "Ana_Code");
+    write.append(
+        analysis.blank().set(analysis.text("ana_code"), "N1").set(analysis.text("ana_name"), "North"));
+    Group& areas = books.group(2);
+    write.append(areas.blank().set(areas.code, "EAST").set(areas.group_des, "East"));
+    VhTran& templates = books.vhtran();
+    write.append(templates.blank()
+                     .set(templates.v_code, "RENT")
+                     .set(templates.v_name, "Rent")
+                     .set(templates.j_code, "JV"));
+    VhSample& lines = books.vhsample();
+    write.append(lines.blank()
+                     .set(lines.v_code, "RENT")
+                     .set(lines.j_code, "JV")
+                     .set(lines.item_no, 1)
+                     .set(lines.acc_no, "1010")
+                     .set(lines.debit, 12_money));
+    write.commit();
+}
+
 /// Another copy of the program, which holds a table open for as long as this lives.
 class OtherUser : public SecondProcess {
 public:

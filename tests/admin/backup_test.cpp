@@ -15,6 +15,14 @@ using testing::IsEmpty;
 
 const QDateTime noon{{2024, 3, 5}, {12, 0, 7}};
 
+/// Takes the first live row of each of the twelve tables away.
+void remove_a_row_of_each(Books& books) {
+    Transaction write{books};
+    for (const std::string& table : gatable)
+        write.remove(Open_Table(books, table).rows().front());
+    write.commit();
+}
+
 class BackupAndRestore : public testing::Test {
 protected:
     BackupAndRestore() {
@@ -46,10 +54,14 @@ protected:
 TEST_F(BackupAndRestore, BringsBackEveryRowAndTheWidths) {
     TestBooks full;
     fill_at_random(full, 1, 200);
+    add_the_other_rows(full);
     ASSERT_EQ(reindex(full, "SU"), std::nullopt);
     const auto before = all_rows(full.path());
+    for (const auto& [table, rows] : before)
+        ASSERT_FALSE(rows.empty()) << table;
     ASSERT_TRUE(backed_up(full));
 
+    remove_a_row_of_each(full);
     add_vouchers(full, {{{"ZZ", 1}, {2024, 4, 1}, {{"1010", 7_money}}}});
     ASSERT_EQ(widen_fields(full, settings, widest), std::nullopt);
     ASSERT_TRUE(full.gl().find("j_code", {"ZZ"}));

@@ -23,6 +23,14 @@ protected:
         write.remove(books.gl().read(2));
         Group& areas = books.group(2);
         write.append(areas.blank().set(areas.code, big5("東區")).set(areas.group_des, big5("東部門市")));
+        VhTran& templates = books.vhtran();
+        write.append(templates.blank().set(templates.v_code, "RENT").set(templates.j_code, big5("轉")));
+        VhSample& lines = books.vhsample();
+        write.append(lines.blank()
+                         .set(lines.v_code, "RENT")
+                         .set(lines.j_code, big5("轉"))
+                         .set(lines.acc_no, "1010")
+                         .set(lines.tr_desc, big5("舊倉租金")));
         write.commit();
         settings.cosysconame = big5("華興貿易");
         put_settings(books, settings);
@@ -46,6 +54,8 @@ TEST_F(Conversion, KeepsCodesPointingAtTheirTables) {
     EXPECT_THAT(converted(books.gl(), {"j_code", "tr_desc"}), ElementsAre("转|许可证 A1"));
     EXPECT_THAT(converted(books.journal(), {"j_code"}), ElementsAre("转", "发"));
     EXPECT_TRUE(books.tran().find("j_code", {CodePage::gb().encode(u"转")}));
+    EXPECT_THAT(converted(books.vhtran(), {"j_code"}), ElementsAre("转"));
+    EXPECT_THAT(converted(books.vhsample(), {"j_code", "tr_desc"}), ElementsAre("转|旧仓租金"));
     EXPECT_THAT(converted(books.chtacc(), {"acc_name", "group2"}), ElementsAre("现金|东区"));
     EXPECT_THAT(converted(books.group(2), {"group2", "group2_des"}), ElementsAre("东区|东部门市"));
     EXPECT_EQ(books.gl().read(2)[books.gl().tr_desc], big5("舊"));

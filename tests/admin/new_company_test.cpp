@@ -84,6 +84,7 @@ TEST_F(AddingACompany, FromASampleChart) {
 TEST_F(AddingACompany, LikeAnotherOne) {
     TestBooks source{{10, 8, 60}};
     add_small_ledger(source);
+    add_the_other_rows(source);
     company.mode = AddMode::copy_company;
     company.source_folder = source.path();
     for (const auto& [given, expected] :
@@ -96,7 +97,8 @@ TEST_F(AddingACompany, LikeAnotherOne) {
     Books made{target};
     EXPECT_THAT(rows_of(made.chtacc(), {"acc_no", "acc_name"}), ElementsAre("1010|Cash", "4010|Sales"));
     EXPECT_THAT(rows_of(made.journal()), ElementsAre("JV||0"));
-    EXPECT_THAT(rows_of(made.gl()), IsEmpty());
+    for (const auto& [table, rows] : all_rows(target))
+        EXPECT_TRUE(table == "ChtAcc" || table == "Journal" || rows.empty()) << table;
     EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
     EXPECT_EQ(saved_settings(target).cosyscotel, "12345");
 }
@@ -133,6 +135,22 @@ TEST_F(AddingACompany, FromAnArchiveOverALedgerWhichGoesToTheBin) {
     EXPECT_TRUE(is_folder(old.path() / "kept"));
     EXPECT_EQ(all_rows(elsewhere / "bin"), before);
     EXPECT_EQ(read_file(elsewhere / "bin/notes.txt"), "old");
+}
+
+TEST_F(AddingACompany, FromAnArchiveOfZipWithSmallLettersInASubFolder) {
+    const ScratchFolder source;
+    create_folder(source / "acme");
+    for (const Path& file : files_in(installation.demo()))
+        std::filesystem::copy(file, source / "acme" / lower_ascii(file.filename().string()));
+    company.mode = AddMode::from_archive;
+    company.archive = elsewhere / "acme.zip";
+    run_program("zip", {"-qr", to_qstring(company.archive), "acme"}, source.path());
+    ASSERT_EQ(add(), "added");
+
+    EXPECT_EQ(all_rows(target), all_rows(installation.demo()));
+    EXPECT_EQ(saved_settings(target).cosystitle, "Acme Ltd");
+    EXPECT_THAT(spellings_of(target, "gl.dbf"), ElementsAre(target / "GL.DBF"));
+    EXPECT_THAT(spellings_of(target, "co_sys.mem"), ElementsAre(target / "CO_SYS.MEM"));
 }
 
 TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {

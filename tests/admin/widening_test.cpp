@@ -9,6 +9,7 @@ class Widening : public testing::Test {
 protected:
     Widening() {
         add_small_ledger(books);
+        add_the_other_rows(books);
         put_settings(books, settings);
     }
 

@@ -6,12 +6,24 @@ namespace tavo {
 namespace {
 
 using testing::IsSupersetOf;
+using testing::StartsWith;
 
 class TwoCopies : public testing::Test {
 protected:
     void ann_lets_bob_in() {
         ann.log_in("SU", "123").open_users().add_user("TB", "Bob", "pen").grant_only(2, {"1", "11"});
         bob.log_in("TB", "pen");
+    }
+
+    void ann_backs_up_but_neither_restores_nor_reindexes_under_bob() {
+        ann.choose('s', 5).wait_for("Backup Company").type("\t\n");
+        EXPECT_EQ(ann.take_last_message(), "Compressing finished, system has backup the data files!");
+        const auto lines = read_independently(installation.demo() / "TRAN.DBF", {"j_code", "j_no", "post"});
+        // Restore opens no screen while Bob is in, so the menu takes Ann's next choice.
+        ann.choose('s', 6).choose('s', 2);
+        EXPECT_EQ(ann.take_message("y"), "Are you sure you want to reindex all the file(s) ?");
+        EXPECT_THAT(ann.take_last_message(), StartsWith("You cannot open database in exclusive mode"));
+        EXPECT_EQ(read_independently(installation.demo() / "TRAN.DBF", {"j_code", "j_no", "post"}), lines);
     }
 
     void a_number_that_ann_holds_is_not_bobs() {
@@ -113,6 +125,7 @@ protected:
 
 TEST_F(TwoCopies, ShareOneCompany) {
     ann_lets_bob_in();
+    ann_backs_up_but_neither_restores_nor_reindexes_under_bob();
     a_number_that_ann_holds_is_not_bobs();
     a_voucher_that_ann_has_open_is_locked_for_bob();
     bobs_menu_follows_his_rights_at_once();

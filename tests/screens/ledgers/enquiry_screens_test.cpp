@@ -75,7 +75,9 @@ TEST_F(Enquiry, ACorrectedVoucherReachesEveryScreenAboveIt) {
     EXPECT_EQ(caption(), "A/C No.: 1200 [Debtor] -> 8,205.00");
 
     // A later edit that is given up does not take the change back.
-    op.type("\n").click("btnRevert").press(Qt::Key_Escape);
+    EXPECT_EQ(op.type("\n").press(Qt::Key_Escape).take_message(),
+              "You do not change any data, do you want to exit now ?");
+    op.press(Qt::Key_Escape);
     EXPECT_EQ(current("grdViewDoc"), "C|8,205.00||8,205.00|Dr");
     op.press(Qt::Key_Escape);
     EXPECT_EQ(current("grdLookupAcc"), "1200|Debtor|Current Assets|8,208.00|-");

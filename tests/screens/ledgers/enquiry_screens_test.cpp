@@ -127,6 +127,16 @@ TEST_F(Enquiry, BalancesFollowTheAsAtDateAndTheHideOption) {
     EXPECT_EQ(current("grdLookupAcc"), "4000|Sales|Sales|-|40.00");
 }
 
+TEST_F(Enquiry, AsksForTheAsAtDateInTheFormatThatItReads) {
+    Operator& op = log_in();
+    app().company.cosysdateformat = "ANSI";
+    op.choose("21").press(Qt::ALT | Qt::Key_D);
+    EXPECT_EQ(op.text("lblTitle"), "System as at date[Format: yyyy-mm-dd]:");
+    op.type("20240101\n");
+    EXPECT_EQ(caption(), "Account Balance Enquiry - As at Date: 2024-01-01");
+    EXPECT_EQ(op.grid("grdLookupAcc")[1], "1200|Debtor|Current Assets|100.00|-");
+}
+
 TEST_F(Enquiry, TypeAheadEndsOnEnterOrThreeSecondsAfterTheFirstKey) {
     Operator& op = log_in().choose("21").type("15").press(Qt::Key_Backspace).type("9");
     EXPECT_EQ(op.notice(), "19");

@@ -232,6 +232,18 @@ TEST_F(Enquiry, AViewThatLosesItsLastLineSaysSoAndCloses) {
     EXPECT_EQ(op.screen(), "frmGlLkAcc");
 }
 
+TEST_F(Enquiry, DocumentsEmptiedElsewhereStayOpenAndLeadNowhere) {
+    Operator& op = log_in().choose("21").type("12\n").press(Qt::CTRL | Qt::Key_Return);
+    for (const VoucherKey& voucher :
+         {VoucherKey{"SV", 1}, {"SV", 2}, {"SV", 9}, {"SV", 10}, {"SV", 11}, {"RV", 1}, {"JV", 2}})
+        remove_elsewhere(voucher);
+    EXPECT_TRUE(op.press(Qt::ALT | Qt::Key_R).grid("grdViewDoc").empty());
+    EXPECT_EQ(op.message(), "");
+    EXPECT_EQ(op.type("\n").press(Qt::ALT | Qt::Key_V).screen(), "frmViewDoc");
+    op.press(Qt::Key_Escape);
+    EXPECT_EQ(current("grdLookupAcc"), "1200|Debtor|Current Assets|9,208.00|-") << "not rebuilt";
+}
+
 TEST_F(Enquiry, SearchResultsKeepTheirPlaceAndStayOpenWhenEmptied) {
     Operator& op = log_in().choose("2C").fill("txtParticular", " sale 1").click("cmdOK");
     EXPECT_THAT(op.grid("grdVsearch"), ElementsAre("1200|Debtor|01/02/2024|SV-10|Sale 10 [C]|200.00|",

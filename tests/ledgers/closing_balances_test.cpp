@@ -1,4 +1,5 @@
 #include "ledgers/rules/account_balances.h"
+#include "ledgers/rules/account_documents.h"
 #include "ledgers/rules/account_movements.h"
 #include "ledgers/rules/general_ledger.h"
 #include "ledgers/rules/monthly_statement.h"
@@ -36,12 +37,36 @@ Balances of_ledger(Books& books, Period period, YearStart year_start, LedgerType
     return last_of(rows, rows.balance);
 }
 
+/// As another program may write them: now and then a line with both sides, or with neither.
+void write_as_another_program(Books& books) {
+    Transaction write{books};
+    Gl& gl = books.gl();
+    for (RowNumber row = 1; row <= gl.row_count(); row += 23) {
+        Record line = gl.read(row);
+        if (row % 3 == 0)
+            line.set(gl.debit, Money{}).set(gl.credit, Money{});
+        else
+            line.set(gl.debit, line[gl.debit] + 12.34_money).set(gl.credit, line[gl.credit] + 56.78_money);
+        write.update(line);
+    }
+    write.commit();
+}
+
+Money sum_of_documents(Books& books, const std::string& acc_no, Date period_end) {
+    const AccountDocuments rows = account_documents(books, acc_no, period_end);
+    Money sum;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        sum += rows.get(row, rows.balance);
+    return sum;
+}
+
 class ClosingBalances : public testing::TestWithParam<unsigned> {};
 
 TEST_P(ClosingBalances, AgreeEverywhere) {
     TestBooks books;
     RootTables root{TAVO_BUILD_DIR "/program"};
     fill_at_random(books, GetParam(), 600);
+    write_as_another_program(books);
     const Period period{{2023, 3, 1 + static_cast<int>(GetParam())}, {2023, 9, 30}};
 
     for (const YearStart year_start : {YearStart{}, YearStart{Date{2023, 1, 1}}}) {
@@ -66,6 +91,7 @@ TEST_P(ClosingBalances, AgreeEverywhere) {
         EXPECT_EQ(enquiry.balance(row), expected.at(acc_no));
         EXPECT_EQ(account_movements(books, acc_no, period.end).closing_balance(), expected.at(acc_no));
         EXPECT_EQ(balance_of(books, acc_no, up_to(period.end)), expected.at(acc_no));
+        EXPECT_EQ(sum_of_documents(books, acc_no, period.end), expected.at(acc_no));
     }
 }
 

@@ -98,6 +98,21 @@ TEST_F(Ledgers, ALineWithBothSidesNets) {
                 testing::Contains("10|-155.00"));
 }
 
+TEST_F(Ledgers, ALineWithoutAmountsMovesTheLedgerButNotTheStatement) {
+    add_vouchers(books, {{{"JV", 3}, february.start, {{"5000", {}, "Nothing", "D"}}}});
+    const auto ledger = [&](LedgerType type, bool zero_balance) {
+        return rows_of(
+            *general_ledger(books, {{"5000", "5000"}, february, {}, type, zero_balance, true, true}),
+            {"docno", "j_no", "debit", "credit", "balance", "mov_xbal", "xmov_xbal"});
+    };
+    EXPECT_THAT(ledger(LedgerType::by_date, true), ElementsAre("D|3|0.00|0.00|0.00|T|~"));
+    EXPECT_THAT(ledger(LedgerType::document_summary, true), ElementsAre("D|~|0.00|0.00|0.00|T|~"));
+    EXPECT_THAT(ledger(LedgerType::by_date, false), IsEmpty());
+    EXPECT_THAT(rows_of(*monthly_statement(books, {{"5000", "5000"}, february, true, true, true}),
+                        {"tr_desc", "bf_ttl", "is_nomov"}),
+                ElementsAre("~|B/F =>|T", "~|~|T"));
+}
+
 TEST_F(Ledgers, MonthlyStatementNetsEachDocument) {
     add_vouchers(books,
                  {{{"JV", 3}, february.start, {{"1200", {}, "Nothing", "B"}, {"3000", {}, "Nothing"}}}});

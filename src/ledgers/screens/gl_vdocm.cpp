@@ -30,7 +30,11 @@ public:
     }
 
 private:
-    void shown() override { move(app.desktop.work_area().topLeft() + QPoint{10, 10}); }
+    /// Ten pixels in from the corner of the desktop, with its title bar clear of the menu.
+    void shown() override {
+        const int title_height = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        setGeometry({app.desktop.work_area().topLeft() + QPoint{10, 10 + title_height}, size()});
+    }
 
     void read() {
         rows_ =

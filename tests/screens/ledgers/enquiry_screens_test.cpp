@@ -75,7 +75,9 @@ TEST_F(Enquiry, ACorrectedVoucherReachesEveryScreenAboveIt) {
     EXPECT_EQ(caption(), "A/C No.: 1200 [Debtor] -> 8,205.00");
 
     // A later edit that is given up does not take the change back.
-    op.type("\n").click("btnRevert").press(Qt::Key_Escape);
+    EXPECT_EQ(op.type("\n").press(Qt::Key_Escape).take_message(),
+              "You do not change any data, do you want to exit now ?");
+    op.press(Qt::Key_Escape);
     EXPECT_EQ(current("grdViewDoc"), "C|8,205.00||8,205.00|Dr");
     op.press(Qt::Key_Escape);
     EXPECT_EQ(current("grdLookupAcc"), "1200|Debtor|Current Assets|8,208.00|-");
@@ -123,6 +125,16 @@ TEST_F(Enquiry, BalancesFollowTheAsAtDateAndTheHideOption) {
     op.press(Qt::Key_Escape).press(Qt::ALT | Qt::Key_W).press(Qt::Key_F9);
     EXPECT_EQ(op.grid("grdLookupAcc").size(), 6);
     EXPECT_EQ(current("grdLookupAcc"), "4000|Sales|Sales|-|40.00");
+}
+
+TEST_F(Enquiry, AsksForTheAsAtDateInTheFormatThatItReads) {
+    Operator& op = log_in();
+    app().company.cosysdateformat = "ANSI";
+    op.choose("21").press(Qt::ALT | Qt::Key_D);
+    EXPECT_EQ(op.text("lblTitle"), "System as at date[Format: yyyy-mm-dd]:");
+    op.type("20240101\n");
+    EXPECT_EQ(caption(), "Account Balance Enquiry - As at Date: 2024-01-01");
+    EXPECT_EQ(op.grid("grdLookupAcc")[1], "1200|Debtor|Current Assets|100.00|-");
 }
 
 TEST_F(Enquiry, TypeAheadEndsOnEnterOrThreeSecondsAfterTheFirstKey) {
@@ -218,6 +230,18 @@ TEST_F(Enquiry, AViewThatLosesItsLastLineSaysSoAndCloses) {
     remove_elsewhere({"JV", 1});
     EXPECT_EQ(op.press(Qt::ALT | Qt::Key_R).take_message(), "Not any movement for this account : 3000");
     EXPECT_EQ(op.screen(), "frmGlLkAcc");
+}
+
+TEST_F(Enquiry, DocumentsEmptiedElsewhereStayOpenAndLeadNowhere) {
+    Operator& op = log_in().choose("21").type("12\n").press(Qt::CTRL | Qt::Key_Return);
+    for (const VoucherKey& voucher :
+         {VoucherKey{"SV", 1}, {"SV", 2}, {"SV", 9}, {"SV", 10}, {"SV", 11}, {"RV", 1}, {"JV", 2}})
+        remove_elsewhere(voucher);
+    EXPECT_TRUE(op.press(Qt::ALT | Qt::Key_R).grid("grdViewDoc").empty());
+    EXPECT_EQ(op.message(), "");
+    EXPECT_EQ(op.type("\n").press(Qt::ALT | Qt::Key_V).screen(), "frmViewDoc");
+    op.press(Qt::Key_Escape);
+    EXPECT_EQ(current("grdLookupAcc"), "1200|Debtor|Current Assets|9,208.00|-") << "not rebuilt";
 }
 
 TEST_F(Enquiry, SearchResultsKeepTheirPlaceAndStayOpenWhenEmptied) {

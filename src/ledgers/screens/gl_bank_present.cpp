@@ -176,7 +176,9 @@ private:
     }
 
     void find() {
-        if (!find_from(0))
+        if (find_from(0))
+            focus(grdViewMov);
+        else
             refuse(grdViewMov, text::not_found, msg_information);
     }
 

@@ -1,6 +1,7 @@
-// The cases that make a company and measure the store beneath every report.
+// The cases that make a company and measure the store beneath every report and look-up list.
 #include "bench.h"
 
+#include "gl_lib/code_lists.h"
 #include "gl_lib/ledger_sums.h"
 #include "gl_lib/upkeep.h"
 #include "support/random_books.h"
@@ -40,6 +41,15 @@ const Case read{"read", [](Run& run) {
 const Case ledger_sums{"ledger_sums", [](Run& run) {
                            return LedgerSums{run.books, {run.company.period()}}.chart().size();
                        }};
+
+/// The rows of the look-up lists that F5 opens in an account box and in a document box.
+const Case account_look_up{"cpoplist_accounts", [](Run& run) {
+                               RootTables root{run.program_folder};
+                               return run.report(account_list(run.books, root, run.locale));
+                           }};
+const Case document_look_up{"cpoplist_documents", [](Run& run) {
+                                return run.report(document_list(run.books, run.locale.code_page));
+                            }};
 
 } // namespace
 } // namespace tavo::bench

@@ -31,6 +31,7 @@ struct App : Globals {
 
     /// By table name: "chtacc" and "journal".
     std::map<std::string, CodeScreen, std::less<>> code_screens;
+    /// Makes the first supervisor of an empty ledger and moves the ledger into this year.
     std::function<bool(const std::string& user_id, const std::string& password)> set_supr;
     /// True asks for the step to be tried again.
     std::function<bool(const std::exception& error, bool is_retry)> error_handler;

@@ -35,22 +35,18 @@ std::optional<CurrentUser> check_login(Books& books, std::string_view user_id, s
                        user[users.super]};
 }
 
-void move_ledger_to_year(Books& books, CompanySettings& company, int year) {
-    Transaction write{books};
-    // The file decides how far, so that what another copy has moved already is not moved again.
-    CompanySettings moved = company;
-    load_company_settings(write, moved);
-    if (const int months = 12 * (year - moved.cosyssdate.year()); months != 0 && !moved.cosyssdate.empty()) {
+CompanySettings move_ledger_to_year(Transaction& write, Books& books, CompanySettings company, int year) {
+    load_company_settings(write, company);
+    if (const int months = 12 * (year - company.cosyssdate.year());
+        months != 0 && !company.cosyssdate.empty()) {
         move_dates(write, books.tran(), months);
         move_dates(write, books.gl(), months);
-        for (Date* date : {&moved.cosyscreatedate, &moved.cosyssdate, &moved.cosysedate, &moved.cosysfysd})
+        for (Date* date :
+             {&company.cosyscreatedate, &company.cosyssdate, &company.cosysedate, &company.cosysfysd})
             *date = date->plus_months(months);
     }
-    save_company_settings(write, moved);
-    write.commit();
-    company = moved;
-    Close_Table(books, "tran");
-    Close_Table(books, "gl");
+    save_company_settings(write, company);
+    return company;
 }
 
 } // namespace tavo

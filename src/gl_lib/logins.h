@@ -14,8 +14,8 @@ std::optional<std::string> password_of(Books& books, std::string_view user_id, P
 std::optional<CurrentUser> check_login(Books& books, std::string_view user_id, std::string_view password,
                                        PasswordAddends addends);
 
-/// Moves the vouchers' dates and the company's own by whole years, so that its period starts in `year`.
-/// Tables and settings file change together or not at all, and a second call moves nothing.
-void move_ledger_to_year(Books& books, CompanySettings& company, int year);
+/// Moves the vouchers' dates and the company's own by whole years, so that its period starts in `year`, and
+/// gives back the settings as moved. The settings file decides how far, so a second move moves nothing.
+CompanySettings move_ledger_to_year(Transaction& write, Books& books, CompanySettings company, int year);
 
 } // namespace tavo

@@ -3,7 +3,6 @@
 #include "admin/rules/first_supervisor.h"
 #include "admin/rules/menu_rights.h"
 #include "admin/rules/users.h"
-#include "gl_lib/logins.h"
 #include "support/faults.h"
 #include "support/test_installation.h"
 
@@ -14,7 +13,7 @@ using testing::ElementsAre;
 
 class Users : public testing::Test {
 protected:
-    Users() { EXPECT_TRUE(create_first_supervisor(books, root, "SU", "123", {})); }
+    Users() { EXPECT_TRUE(create_first_supervisor(books, root, "SU", "123", {}, company, 2024)); }
 
     static UserChange copy(Books& into, std::string_view source, const std::string& user_id) {
         return copy_user(into, source, {user_id, "Amy", stored_password("PW", {})}, CodePage::western());
@@ -34,11 +33,12 @@ protected:
     TestInstallation installation;
     RootTables root{installation.path()};
     TestBooks books;
+    CompanySettings company;
 };
 
 TEST_F(Users, OnlyTheFirstBecomesTheSupervisor) {
     const std::string before = state_of_files(books.path());
-    EXPECT_FALSE(create_first_supervisor(books, root, "XX", "", {}));
+    EXPECT_FALSE(create_first_supervisor(books, root, "XX", "", {}, company, 2027));
     EXPECT_EQ(state_of_files(books.path()), before);
 }
 
@@ -106,14 +106,16 @@ TEST_F(Users, OnlyClearingASubmenuReachesOtherCodes) {
     }
 }
 
-TEST(FirstLogin, MovesTheLedgerAllOrNothing) {
+TEST(FirstLogin, MakesTheSupervisorAndMovesTheLedgerAllOrNothing) {
+    TestInstallation installation;
     TestBooks books;
     add_small_ledger(books);
     put_settings(books, {.cosyssdate = {2024, 1, 1}, .cosysedate = {2024, 12, 31}});
-    expect_all_or_nothing(books.path(), [](const Path& copy) {
+    expect_all_or_nothing(books.path(), [&](const Path& copy) {
         Books own{copy};
+        RootTables root{installation.path()};
         CompanySettings company;
-        move_ledger_to_year(own, company, 2027);
+        ASSERT_TRUE(create_first_supervisor(own, root, "SU", "", {}, company, 2027));
         EXPECT_EQ(company.cosysedate, Date(2027, 12, 31));
         EXPECT_EQ(balance_of(own, "1010", {{2027, 3, 5}, {2027, 3, 5}}), 100_money);
     });

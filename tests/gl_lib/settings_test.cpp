@@ -162,11 +162,19 @@ TEST_F(CompanyOpening, OfThePreviousCompanyOnlyCaptionsAndTheLikeFillGaps) {
     EXPECT_EQ(settings.widths(), (Widths{12, 7, 50}));
 }
 
-TEST_F(CompanyOpening, TheRegisterGetsTheTitleCutAtAWholeCharacter) {
+TEST_F(CompanyOpening, TheRegisterGetsTheTitleCutAtAWholeCharacterUnlessItsRowIsHeld) {
     const std::string start(39, 'x');
     write_file_atomically(
         co_sys, encode_settings({{"cosystitle", start + "\xB3\x5C"}, {"cosyscotype", std::string{"SHOP"}}}));
-    EXPECT_EQ(open().cosystitle.size(), 41);
+    {
+        RootTables other{root.path()};
+        const std::optional<Lock> held = other.comp_sys().lock_row(1);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(open().cosystitle.size(), 41);
+        EXPECT_THAT(rows_of(root.comp_sys(), {"cname", "co_type"}),
+                    testing::ElementsAre("Harbour Foods|TRADING"));
+    }
+    open();
     EXPECT_THAT(rows_of(root.comp_sys(), {"cname", "co_type"}), testing::ElementsAre(start + "|SHOP"));
 }
 

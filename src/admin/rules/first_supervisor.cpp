@@ -5,7 +5,8 @@
 namespace tavo {
 
 bool create_first_supervisor(Books& books, RootTables& root, std::string_view user_id,
-                             std::string_view password, PasswordAddends addends) {
+                             std::string_view password, PasswordAddends addends, CompanySettings& company,
+                             int year) {
     MenuSet& menu = root.menuset();
     const std::vector<Record> codes = menu.seek("type_no");
 
@@ -27,7 +28,12 @@ bool create_first_supervisor(Books& books, RootTables& root, std::string_view us
                      .set(users.full_name, "Supervisor")
                      .set(users.password, stored_password(password, addends))
                      .set(users.super, true));
+    const CompanySettings moved = move_ledger_to_year(write, books, company, year);
     write.commit();
+    company = moved;
+    // The first login leaves the two tables that it moved closed.
+    Close_Table(books, "tran");
+    Close_Table(books, "gl");
     return true;
 }
 

@@ -47,7 +47,7 @@ private:
         if (!is_confirmed(txtPassWord, txtConfirmPass, catalogue.msg_not_same))
             return;
         uretval = create_first_supervisor(app.books(), app.root, txtUserID.value(), txtPassWord.value(),
-                                          app.switches.password_addends);
+                                          app.switches.password_addends, app.company, app.today().year());
         if (!uretval)
             poperror(app, text::too_late);
         release();

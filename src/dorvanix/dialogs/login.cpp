@@ -72,9 +72,9 @@ void Login::user_login() {
 }
 
 std::optional<CurrentUser> Login::first_login() {
+    // The supervisor's set-up also moves the ledger into this year, in the same transaction.
     if (!app.set_supr(txtUserID.value(), txtPassWord.value()))
         return std::nullopt;
-    move_ledger_to_year(app.books(), app.company, app.today().year());
     return CurrentUser{.gcuserid = txtUserID.value(), .glsuper = true};
 }
 

@@ -1,3 +1,4 @@
+#include "admin/rules/first_supervisor.h"
 #include "core/rules/company_register.h"
 #include "dorvanix/controls/grids.h"
 #include "driver/screen_test.h"
@@ -151,6 +152,27 @@ TEST_F(Start, TheFirstLoginMakesASupervisorAndMovesTheLedgerIntoThisYear) {
     log_in("AB", "PW");
     EXPECT_EQ(app().company.cosyssdate, Date(2027, 1, 1));
     EXPECT_EQ(app().user.gcusername, "Supervisor");
+}
+
+TEST_F(Start, OnlyOneOfTwoFirstLoginsMakesASupervisor) {
+    {
+        Books demo{installation.demo()};
+        Transaction write{demo};
+        write.remove(demo.user().read(1));
+        write.commit();
+    }
+    Operator& op = start().type("\n\nABONE\n");
+    Books other{installation.demo()};
+    CompanySettings elsewhere;
+    ASSERT_TRUE(create_first_supervisor(other, app().root, "XX", "", {}, elsewhere, 2024));
+    const std::string before = read_file(installation.demo() / "CO_SYS.MEM");
+
+    EXPECT_EQ(op.type("ONE\n").take_message(),
+              "Another user has just become the supervisor of this ledger !");
+    EXPECT_EQ(op.take_message(), "Wrong password, please try again !") << "it counts as a try";
+    EXPECT_THAT(rows_of(books().user(), {"user_id", "super"}), ElementsAre("XX|T"));
+    EXPECT_EQ(read_file(installation.demo() / "CO_SYS.MEM"), before);
+    EXPECT_EQ(op.type("XX\n").screen(), "");
 }
 
 TEST_F(Start, AShutdownRequestAsksFirstInAnyState) {

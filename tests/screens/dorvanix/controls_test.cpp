@@ -115,6 +115,23 @@ TEST_F(ScreenTest, InputValueGivesBackTheDefaultWhenCancelled) {
     EXPECT_EQ(number, 34);
 }
 
+TEST_F(ScreenTest, TheProgressWindowShowsFromOnePerCentUntilAHundred) {
+    log_in();
+    frmProgress window{app()};
+    const auto& bar = *window.findChild<QProgressBar*>("oThre");
+    const auto& title = *window.findChild<QLabel*>("labThre");
+    window.progress_bar(0, "Summing");
+    EXPECT_FALSE(window.isVisible());
+    window.progress_bar(1, "Summing");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(title.text(), "Summing");
+    window.showthre(50);
+    EXPECT_EQ(bar.value(), 50);
+    EXPECT_EQ(title.text(), "") << "a step without a title clears it";
+    window.progress_bar(100, "Summing");
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(ScreenTest, TheCurrentPasswordIsAskedForThreeTimes) {
     Operator& op = log_in().press(Qt::Key_Escape, 2);
     std::optional<bool> confirmed;

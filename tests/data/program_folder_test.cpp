@@ -1,6 +1,7 @@
 #include "gl_lib/program_folder.h"
 
 #include "gl_lib/company_settings.h"
+#include "support/faults.h"
 #include "support/test_books.h"
 #include "support/test_installation.h"
 
@@ -96,6 +97,31 @@ TEST(ProgramFolder, AFailedRunLeavesNoHalfDemoAndTheNextMakesIt) {
     write_file_atomically(home / "_PREPARE/GL.DBF", "half");
     prepare(home.path());
     expect_demo_of(2031, home.path());
+}
+
+TEST(ProgramFolder, ARunKilledAtAnyStepIsCompletedByTheNext) {
+    // Only the register's path of DEMO depends on the folder, and expect_demo_of looks at it.
+    const auto prepared = [](const Path& home) {
+        std::map<Path, std::uint32_t> files;
+        for (const auto& [file, sum] : checksums_of(home))
+            if (!same_name(file.extension().string(), ".TAG") && file != home / "COMP_SYS.DBF")
+                files[file.lexically_relative(home)] = sum;
+        return files;
+    };
+    const ScratchFolder undisturbed;
+    prepare(undisturbed.path());
+    const auto expected = prepared(undisturbed.path());
+
+    bool struck = true;
+    for (int nth = 1; struck; ++nth) {
+        SCOPED_TRACE("killed at call " + std::to_string(nth));
+        const ScratchFolder home;
+        struck = run_with_fault(Fault::kill, nth, [&] { prepare(home.path()); }).struck;
+        prepare(home.path());
+        ASSERT_EQ(prepared(home.path()), expected);
+        expect_demo_of(2031, home.path());
+        ASSERT_FALSE(testing::Test::HasFailure());
+    }
 }
 
 TEST(ProgramFolder, TwoRunsAtOnceMakeOneDemo) {

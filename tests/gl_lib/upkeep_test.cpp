@@ -1,3 +1,4 @@
+#include "gl_lib/switches.h"
 #include "gl_lib/upkeep.h"
 #include "platform/store/structure.h"
 #include "support/faults.h"
@@ -118,6 +119,38 @@ TEST(Upkeep, TablesThatHoldPathsAreWidened) {
     put_older_table(root, "Backup", narrow);
     EXPECT_EQ(check_backup_file(root).header().fields(), Backup::definition.fields);
     EXPECT_EQ(check_backup_file(root).row_count(), 1);
+}
+
+TEST(Upkeep, AnotherReaderReadsTheTablesThatTheProgramFolderGainsAtRunTime) {
+    const ScratchFolder folder;
+    RootTables root{folder.path()};
+    put_older_table(
+        root, "Comp_Sys",
+        {Field::number("no", 3), Field::text("cname", 30), Field::date("date"), Field::text("dbfdir", 40)});
+    check_register(root);
+    read_switches(root);
+    Backup& log = check_backup_file(root);
+    Comp_Sys& companies = root.comp_sys();
+    const std::string longest = "/" + std::string(path_width - 4, 'x') + "帳";
+    Transaction write{root};
+    write.update(companies.read(1).set(companies.dbfdir, longest));
+    write.append(log.blank()
+                     .set(log.bak_date, {2024, 2, 29})
+                     .set(log.bak_time, "23:59:58")
+                     .set(log.bak_file, longest)
+                     .set(log.bak_dbfdir, longest)
+                     .set(log.bak_userid, "SU"));
+    write.commit();
+
+    const QString script = R"(import dbfread, sys
+for name in 'COMP_SYS', 'BACKUP', 'TAVO':
+    for row in dbfread.DBF(sys.argv[1] + '/' + name + '.DBF', encoding='utf-8', lowernames=True):
+        print(name, *(value if value != sys.argv[2] else 'longest' for value in row.values()), sep='|'))";
+    EXPECT_EQ(run_python(script, {to_qstring(folder.path()), QString::fromStdString(longest)}),
+              "COMP_SYS|1||None|longest|\n"
+              "BACKUP|2024-02-29|23:59:58|longest|longest|SU\n"
+              "TAVO|VTEMPLATE_MENU|.F.|L\n"
+              "TAVO|VINPUT_VTEMPLATE_BUTTON|.F.|L\n");
 }
 
 TEST(Upkeep, OnlyStaleWorkTablesAreErased) {

@@ -30,8 +30,9 @@ template <class... Keys>
 void sort_by(std::vector<LedgerLine>& lines, Keys... keys) {
     std::sort(lines.begin(), lines.end(), [=](const LedgerLine& a, const LedgerLine& b) {
         std::strong_ordering order = std::strong_ordering::equal;
-        if ((((order = keys(a, b)) != 0) || ...) || (order = journal(a, b)) != 0)
-            return order < 0;
+        const auto differs = [&](auto key) { return std::is_neq(order = key(a, b)); };
+        if ((differs(keys) || ...) || differs(journal))
+            return std::is_lt(order);
         return std::tie(a.j_no, a.item_no, a.row) < std::tie(b.j_no, b.item_no, b.row);
     });
 }

@@ -99,9 +99,12 @@ bool is_complete(std::string_view bytes) {
 
 /// Whether `found` is the row that we `wrote`, or as much of it as reached the disk.
 bool is_ours(std::string_view found, std::string_view wrote) {
-    for (std::size_t i = 0; i < wrote.size(); ++i)
-        if (found[i] != wrote[i] && found[i] != '\0' && !(i == 0 && found[i] == end_of_file_mark))
+    for (std::size_t i = 0; i < wrote.size(); ++i) {
+        // What never reached the disk reads as zero, or at the file's old end as its end mark.
+        const bool unwritten = found[i] == '\0' || (i == 0 && found[i] == end_of_file_mark);
+        if (found[i] != wrote[i] && !unwritten)
             return false;
+    }
     return true;
 }
 

@@ -101,8 +101,13 @@ void Transaction::copy_file(std::string_view name, const Path& source) {
     const File from{source, File::read};
     File& to = replace_file(name);
     std::string block(1 << 20, '\0');
-    for (std::uint64_t done = 0; const std::size_t length = from.read_some(done, block); done += length)
+    for (std::uint64_t done = 0;;) {
+        const std::size_t length = from.read_some(done, block);
+        if (length == 0)
+            return;
         to.write_at(done, std::string_view{block}.substr(0, length));
+        done += length;
+    }
 }
 
 void Transaction::remove_file(std::string_view name) {

@@ -17,6 +17,13 @@ void put_older_table(Folder& folder, const std::string& name, const std::vector<
                           header.encode(1) + header.blank_row().replace(1, 1, "1"));
 }
 
+/// The register as it was before paths were given their full width.
+void put_older_register(RootTables& root) {
+    put_older_table(
+        root, "Comp_Sys",
+        {Field::number("no", 3), Field::text("cname", 30), Field::date("date"), Field::text("dbfdir", 40)});
+}
+
 void put_older_groups(Books& books) {
     for (const TableDefinition& group : Group::definitions)
         put_older_table(books, group.name, {group.fields.begin(), group.fields.begin() + 3});
@@ -103,9 +110,7 @@ TEST(Upkeep, MissingTemplateTablesGetTheWidthsOfTheLedger) {
 TEST(Upkeep, TablesThatHoldPathsAreWidened) {
     const ScratchFolder folder;
     RootTables root{folder.path()};
-    put_older_table(
-        root, "Comp_Sys",
-        {Field::number("no", 3), Field::text("cname", 30), Field::date("date"), Field::text("dbfdir", 40)});
+    put_older_register(root);
     check_register(root);
     EXPECT_EQ(root.comp_sys().header().fields(), Comp_Sys::definition.fields);
     EXPECT_TRUE(root.comp_sys().find("no", {1}));
@@ -124,9 +129,7 @@ TEST(Upkeep, TablesThatHoldPathsAreWidened) {
 TEST(Upkeep, AnotherReaderReadsTheTablesThatTheProgramFolderGainsAtRunTime) {
     const ScratchFolder folder;
     RootTables root{folder.path()};
-    put_older_table(
-        root, "Comp_Sys",
-        {Field::number("no", 3), Field::text("cname", 30), Field::date("date"), Field::text("dbfdir", 40)});
+    put_older_register(root);
     check_register(root);
     read_switches(root);
     Backup& log = check_backup_file(root);

@@ -1,5 +1,6 @@
 #include "support/test_installation.h"
 
+#include "gl_lib/books.h"
 #include "gl_lib/program_folder.h"
 #include "gl_lib/switches.h"
 
@@ -16,6 +17,13 @@ void TestInstallation::switch_templates_on() const {
     Transaction write{root};
     for (Record& row : switches.rows())
         write.update(row.set(switches.var_value, ".T."));
+    write.commit();
+}
+
+void TestInstallation::remove_demo_user() const {
+    Books books{demo()};
+    Transaction write{books};
+    write.remove(books.user().read(1));
     write.commit();
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// Turns both template switches on.
     void switch_templates_on() const;
+    /// Removes DEMO's only user, so that the next login makes the first supervisor.
+    void remove_demo_user() const;
 
     /// What the build has made, and every installation is prepared from.
     static Path source() { return TAVO_BUILD_DIR "/program/"; }

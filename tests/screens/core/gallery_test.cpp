@@ -19,12 +19,7 @@ TEST_P(Gallery, StartingScreens) {
 }
 
 TEST_P(Gallery, FirstLogin) {
-    {
-        Books demo{installation.demo()};
-        Transaction write{demo};
-        write.remove(demo.user().read(1));
-        write.commit();
-    }
+    installation.remove_demo_user();
     Operator& op = start().type("\n\nAB");
     photograph("login_first");
     op.type("PW\n");

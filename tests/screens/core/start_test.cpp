@@ -131,11 +131,9 @@ TEST_F(Start, TheMenuFollowsRightsAndOpenWindowsAsTheyChange) {
 }
 
 TEST_F(Start, TheFirstLoginMakesASupervisorAndMovesTheLedgerIntoThisYear) {
+    installation.remove_demo_user();
     {
         Books demo{installation.demo()};
-        Transaction write{demo};
-        write.remove(demo.user().read(1));
-        write.commit();
         add_vouchers(demo, {{{"ZZ", 1}, {2024, 2, 29}, {{"9998", 5_money, "", "D1", {2024, 3, 31}}}}});
     }
     now = now.addYears(3);
@@ -155,12 +153,7 @@ TEST_F(Start, TheFirstLoginMakesASupervisorAndMovesTheLedgerIntoThisYear) {
 }
 
 TEST_F(Start, OnlyOneOfTwoFirstLoginsMakesASupervisor) {
-    {
-        Books demo{installation.demo()};
-        Transaction write{demo};
-        write.remove(demo.user().read(1));
-        write.commit();
-    }
+    installation.remove_demo_user();
     Operator& op = start().type("\n\nABONE\n");
     Books other{installation.demo()};
     CompanySettings elsewhere;

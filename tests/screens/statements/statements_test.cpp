@@ -1,4 +1,5 @@
 #include "driver/screen_test.h"
+#include "support/print_server.h"
 
 namespace tavo {
 namespace {
@@ -89,6 +90,20 @@ TEST_F(ScreenTest, TwelveColumnsProposesYearsForALongRangeAndRefusesTooManyMonth
     op.click(type.option(1), {5, type.option(1).height() / 2}).click("cmdOK");
     EXPECT_EQ(op.take_message(), "只能輸入最大的日期為: 31/12/2023");
     EXPECT_EQ(op.focused(), "txtEndDate");
+}
+
+TEST_F(ScreenTest, TwelveColumnsGoFromThePreviewToAPrinterOnLandscapePaper) {
+    PrintServer server;
+    server.add_printer("Office");
+    printers = system_printers();
+    language = Language::traditional;
+    Operator& op = log_in().choose("27").click("cmdOK").type("\n");
+    EXPECT_EQ(op.press(Qt::CTRL | Qt::Key_P).screen(), "QPrintDialog");
+    EXPECT_EQ(op.type("\n").screen(), "Preview");
+    EXPECT_THAT(run_program("pdfinfo", {to_qstring(server.document(1))}).toStdString(),
+                HasSubstr("842 x 595"));
+    EXPECT_THAT(run_program("pdftotext", {to_qstring(server.document(1)), "-"}).toStdString(),
+                AllOf(HasSubstr("損益表"), HasSubstr("銷售成本")));
 }
 
 TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {

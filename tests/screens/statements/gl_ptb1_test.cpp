@@ -9,6 +9,23 @@ using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
+namespace {
+
+/// Accounts A100, A101 and so on, each with a debit of 1.00 against the bank.
+void add_shelves(Books& books, int count) {
+    std::vector<Account> accounts;
+    TestVoucher voucher{.key = {"JV", 900}, .date = {2024, 3, 1}};
+    for (int number = 100; number < 100 + count; ++number) {
+        accounts.push_back({.acc_no = "A" + std::to_string(number), .acc_name = "Shelf", .acc_type = "CA"});
+        voucher.lines.push_back({accounts.back().acc_no, 1_money});
+    }
+    voucher.lines.push_back({"1110", -Money::from_cents(count * 100)});
+    add_accounts(books, accounts);
+    add_vouchers(books, {voucher});
+}
+
+} // namespace
+
 TEST_F(ScreenTest, TrialBalanceIsPreviewedForTheTypedPeriod) {
     Operator& op = log_in().choose("22");
     op.type("01022024").type("29/2/24\n\n\n\n");
@@ -21,17 +38,7 @@ TEST_F(ScreenTest, TrialBalanceIsPreviewedForTheTypedPeriod) {
 
 TEST_F(ScreenTest, TrialBalancePreviewIsPagedZoomedAndPrintedByKeyboard) {
     Operator& op = log_in();
-    // Enough accounts for several pages.
-    std::vector<Account> accounts;
-    TestVoucher voucher{.key = {"JV", 900}, .date = {2024, 3, 1}};
-    for (int number = 100; number < 250; ++number) {
-        accounts.push_back({.acc_no = "A" + std::to_string(number), .acc_name = "Shelf", .acc_type = "CA"});
-        voucher.lines.push_back({accounts.back().acc_no, 1_money});
-    }
-    voucher.lines.push_back({"1110", -150_money});
-    add_accounts(books(), accounts);
-    add_vouchers(books(), {voucher});
-
+    add_shelves(books(), 150);
     op.choose("22").click("cmdOK").type("\n");
     const int pages = dynamic_cast<Preview&>(op.form()).pages.count();
     ASSERT_GE(pages, 4);
@@ -69,6 +76,24 @@ TEST_F(ScreenTest, TrialBalancePreviewIsPagedZoomedAndPrintedByKeyboard) {
     EXPECT_THAT(run_program("pdftotext", {to_qstring(file), "-"}).toStdString(),
                 AllOf(HasSubstr("A249"), HasSubstr("Trial Balance")));
     EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "frmGlPtb1");
+}
+
+TEST_F(ScreenTest, AnExportThatItsFormatCannotHoldIsRefusedAndWritesNothing) {
+    Operator& op = log_in();
+    add_shelves(books(), 2000);
+    const ScratchFolder folder;
+    const Path file = folder / "TB.WKS";
+
+    op.choose("22").click("cmdOK").press(Qt::Key_Down).type("\n");
+    op.press(Qt::Key_Home).press(Qt::Key_Down, 8);
+    EXPECT_EQ(op.text("cboFileFormat"), "Lotus 1-2-3 1-A (WKS)");
+    op.click("cmdSaveAs").pick_file(file).click("cmdOK");
+    EXPECT_EQ(
+        op.take_message(),
+        "This file format holds at most 2,047 rows. Nothing was written. Please choose another format.");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(op.notice(), "");
+    EXPECT_EQ(op.screen(), "frmGlPtb1");
 }
 
 TEST_F(ScreenTest, TrialBalanceRefusesReversedDatesAndAYearStartOutsideItsWindow) {

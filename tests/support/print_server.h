@@ -7,7 +7,8 @@
 
 namespace tavo {
 
-/// Keeps the files of every job.
+/// Keeps the files of every job. One to a test program: the printing library keeps to the first server that
+/// it was told of.
 class PrintServer {
 public:
     PrintServer();

@@ -1,6 +1,10 @@
 #include "driver/screen_test.h"
 #include "support/print_server.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSize>
+
 namespace tavo {
 namespace {
 
@@ -92,7 +96,7 @@ TEST_F(ScreenTest, TwelveColumnsProposesYearsForALongRangeAndRefusesTooManyMonth
     EXPECT_EQ(op.focused(), "txtEndDate");
 }
 
-TEST_F(ScreenTest, TwelveColumnsGoFromThePreviewToAPrinterOnLandscapePaper) {
+TEST_F(ScreenTest, FromThePreviewAPrinterGetsTheLayoutsPaperOrThatChosenInThePageSetUp) {
     PrintServer server;
     server.add_printer("Office");
     printers = system_printers();
@@ -100,10 +104,21 @@ TEST_F(ScreenTest, TwelveColumnsGoFromThePreviewToAPrinterOnLandscapePaper) {
     Operator& op = log_in().choose("27").click("cmdOK").type("\n");
     EXPECT_EQ(op.press(Qt::CTRL | Qt::Key_P).screen(), "QPrintDialog");
     EXPECT_EQ(op.type("\n").screen(), "Preview");
-    EXPECT_THAT(run_program("pdfinfo", {to_qstring(server.document(1))}).toStdString(),
-                HasSubstr("842 x 595"));
+    const auto info = [&](int job) { return run_program("pdfinfo", {to_qstring(server.document(job))}); };
+    EXPECT_THAT(info(1).toStdString(), HasSubstr("842 x 595"));
     EXPECT_THAT(run_program("pdftotext", {to_qstring(server.document(1)), "-"}).toStdString(),
                 AllOf(HasSubstr("損益表"), HasSubstr("銷售成本")));
+
+    op.press(Qt::Key_Escape, 2).choose("38");
+    ASSERT_EQ(op.screen(), "QPageSetupDialog");
+    op.run([] {
+        auto& paper = *QApplication::activeModalWidget()->findChild<QComboBox*>("pageSizeCombo");
+        for (int item = 0; item < paper.count(); ++item)
+            if (paper.itemData(item).value<QPageSize>().id() == QPageSize::Letter)
+                paper.setCurrentIndex(item);
+    });
+    op.type("\n").choose("22").click("cmdOK").type("\n").press(Qt::CTRL | Qt::Key_P).type("\n");
+    EXPECT_THAT(info(2).toStdString(), HasSubstr("612 x 792"));
 }
 
 TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {

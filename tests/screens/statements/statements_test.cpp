@@ -134,8 +134,20 @@ TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {
     EXPECT_EQ(op.take_message(), "Start date not large than End date!");
 
     op.click("spnStartYyyy").press(Qt::Key_Up);
-    EXPECT_EQ(dates(), "28/02/2025-27/02/2026");
-    op.press(Qt::Key_Down, 2).click("chkDetail");
+    EXPECT_EQ(dates(), "28/02/2025-28/02/2024")
+        << "the raised lower bound leaves the to-year for OK to refuse";
+    EXPECT_EQ(op.click("cmdOK").take_message(), "Start date not large than End date!");
+
+    op.click("spnStartYyyy")
+        .press(Qt::Key_Down, 2)
+        .click("spnEndYyyy")
+        .press(Qt::Key_Up, 2)
+        .press(Qt::Key_Down, 3);
+    EXPECT_EQ(op.control("spnEndYyyy").property("value"), 2024) << "its arrows stop at the from-year + 1";
+    op.press(Qt::Key_Up).fill("spnEndYyyy", "2020").type("\t");
+    EXPECT_EQ(op.control("spnEndYyyy").property("value"), 2025) << "nor can it be typed below";
+    op.click("chkDetail");
+    EXPECT_EQ(dates(), "28/02/2023-27/02/2025");
     EXPECT_THAT(previewed(op), HasSubstr("10/03/2024|3010|Further shares issued|100,000.00"));
 }
 

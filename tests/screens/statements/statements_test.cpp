@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPageSize>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace tavo {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -96,18 +99,24 @@ TEST_F(ScreenTest, TwelveColumnsProposesYearsForALongRangeAndRefusesTooManyMonth
     EXPECT_EQ(op.focused(), "txtEndDate");
 }
 
-TEST_F(ScreenTest, FromThePreviewAPrinterGetsTheLayoutsPaperOrThatChosenInThePageSetUp) {
+TEST_F(ScreenTest, FromThePreviewAPrinterGetsTheChosenPagesOnTheLayoutsPaperOrThatOfThePageSetUp) {
     PrintServer server;
     server.add_printer("Office");
     printers = system_printers();
     language = Language::traditional;
     Operator& op = log_in().choose("27").click("cmdOK").type("\n");
     EXPECT_EQ(op.press(Qt::CTRL | Qt::Key_P).screen(), "QPrintDialog");
+    op.run([] {
+        QWidget& prompt = *QApplication::activeModalWidget();
+        prompt.findChild<QRadioButton*>("printRange")->setChecked(true);
+        for (const char* end : {"from", "to"})
+            prompt.findChild<QSpinBox*>(end)->setValue(2);
+    });
     EXPECT_EQ(op.type("\n").screen(), "Preview");
     const auto info = [&](int job) { return run_program("pdfinfo", {to_qstring(server.document(job))}); };
-    EXPECT_THAT(info(1).toStdString(), HasSubstr("842 x 595"));
+    EXPECT_THAT(info(1).toStdString(), AllOf(HasSubstr("842 x 595"), ContainsRegex("Pages: +1\n")));
     EXPECT_THAT(run_program("pdftotext", {to_qstring(server.document(1)), "-"}).toStdString(),
-                AllOf(HasSubstr("損益表"), HasSubstr("銷售成本")));
+                AllOf(HasSubstr("損益表"), HasSubstr("頁碼: 2 / 2")));
 
     op.press(Qt::Key_Escape, 2).choose("38");
     ASSERT_EQ(op.screen(), "QPageSetupDialog");

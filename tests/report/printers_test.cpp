@@ -1,9 +1,7 @@
 #include "platform/os/file.h"
 #include "platform/report/printers.h"
 #include "report/sample_report.h"
-
-#include <QDeadlineTimer>
-#include <QThread>
+#include "support/print_server.h"
 
 namespace tavo {
 namespace {
@@ -28,60 +26,6 @@ std::string pdf_text(const Path& file) {
 std::string pdf_info(const Path& file) {
     return run_program("pdfinfo", {to_qstring(file)}).toStdString();
 }
-
-bool comes_true(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline{30'000}; !deadline.hasExpired(); QThread::msleep(20))
-        if (condition())
-            return true;
-    return false;
-}
-
-/// A print server of the test's own, which this process and its children then use.
-class PrintServer {
-public:
-    PrintServer() {
-        const std::string root = folder_.path().string();
-        std::string files = "FileDevice Yes\n";
-        for (const char* key : {"ServerRoot", "RequestRoot", "CacheDir", "StateDir", "TempDir"}) {
-            create_folder(folder_ / key);
-            files += std::string{key} + ' ' + root + key + '\n';
-        }
-        for (const char* key : {"AccessLog", "ErrorLog", "PageLog", "Printcap"})
-            files += std::string{key} + ' ' + root + key + '\n';
-        write_file_atomically(folder_ / "cups-files.conf", files);
-        write_file_atomically(folder_ / "cupsd.conf",
-                              "Listen " + root +
-                                  "socket\nPreserveJobFiles Yes\nBrowsing No\nDirtyCleanInterval 0\n"
-                                  "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
-        qputenv("CUPS_SERVER", (root + "socket").c_str());
-        server_.start("/usr/sbin/cupsd", {"-f", "-c", to_qstring(folder_ / "cupsd.conf"), "-s",
-                                          to_qstring(folder_ / "cups-files.conf")});
-        EXPECT_TRUE(comes_true([&] { return std::filesystem::exists(folder_ / "socket"); }));
-    }
-
-    ~PrintServer() {
-        server_.terminate();
-        server_.waitForFinished();
-        qunsetenv("CUPS_SERVER");
-    }
-
-    void add_printer(const QString& name) {
-        run_program("/usr/sbin/lpadmin", {"-p", name, "-v", "file:///dev/null", "-E"});
-    }
-
-    Path document(int job) const { return spooled("d0000" + std::to_string(job) + "-001"); }
-    std::string attributes(int job) const { return read_file(spooled("c0000" + std::to_string(job))); }
-
-private:
-    Path spooled(const std::string& name) const {
-        const Path file = folder_ / "RequestRoot" / name;
-        EXPECT_TRUE(comes_true([&] { return is_file(file); })) << file;
-        return file;
-    }
-
-    ScratchFolder folder_;
-    QProcess server_;
-};
 
 TEST(Printers, TheCurrentOneIsTheChosenElseTheDefaultElseTheFirst) {
     std::vector<Printer> installed{{"Laser", "USB"}, {"Jammed", "LPT1:", false, true}, pdf_printer()};

@@ -116,6 +116,26 @@ TEST(BalanceSheet, SummaryReducesEachGroupToOneRow) {
     EXPECT_THAT(rows_of(sheet, {"group1"}), Contains("Retained").Times(1));
 }
 
+TEST(BalanceSheet, WithTheYearStartAndTheSummaryTheRetainedGroupIsOneRowWithBothProfits) {
+    SmallBook books;
+    const BalanceSheetCriteria criteria{
+        .as_at = year_2023.end, .year_start = year_2023.start, .summary = true};
+    EXPECT_EQ(printed(balance_sheet(books, criteria, english), 8, 9), R"(
+Share Capital||~|~|~|~|~|~|8.0
+~||~|3000|Shares|1000.00|1000.00|~|8.0
+Reserves||~|~|~|~|~|~|9.0
+~||~|3200|General|70.00|70.00|~|9.0
+~|Retained||||~|574.50|~|9.0
+~||~|~|~|~|~|1|9.5
+~||~|~|~|~|644.50|~|9.0
+~||~|~|~|~|~|1|9.0
+~||~|~|~|~|~|~|9.0
+~||~|~|~|~|~|2|9.5
+~||~|~|~|~|1644.50|~|9.5
+~||~|~|~|~|~|2|9.5
+)");
+}
+
 TEST(BalanceSheet, LeavesOutASectionTotalOfZero) {
     SmallBook books;
     books.post({2023, 12, 31}, "1000", "1200", 1544.50_money);

@@ -19,7 +19,11 @@ TEST(ChangesInEquity, GivesTheOpeningPeriodAndEachYearARow) {
 
 TEST(ChangesInEquity, InDetailListsEachLineWithARunningTotal) {
     SmallBook books;
-    EXPECT_THAT(rows_of(changes_in_equity(books, {2023, 2025, 1, 1, true}, traditional).rows),
+    const ResultSet rows = changes_in_equity(books, {2023, 2025, 1, 1, true}, traditional).rows;
+    EXPECT_EQ(columns_of(rows),
+              "co_name C60, rep_name C40, period_st C10, period_ed C10, tr_date D8, acc_no C20, "
+              "tr_desc C240, share_cap N17.2, resrv_dis N17.2, resrv_oth N17.2, ttl_amt N17.2");
+    EXPECT_THAT(rows_of(rows),
                 ElementsAre("~|~|公司成立|2022-12-31||||1000.00|200.00|0.00|1200.00",
                             "~|~|2023-01-01|2023-12-31|20231231||收益表|0.00|444.50|0.00|1644.50",
                             "~|~|2023-01-01|2023-12-31|20231231|3100|To reserve|0.00|-70.00|0.00|1574.50",

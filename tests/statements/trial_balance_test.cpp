@@ -8,8 +8,13 @@ using testing::IsSupersetOf;
 
 TEST(TrialBalance, ListsAccountsWithAFigureAndTotalsThem) {
     SmallBook books;
+    const TrialBalance rows = trial_balance(books, {{{2023, 1, 1}, {2023, 3, 1}}}, english);
+    EXPECT_EQ(columns_of(rows), "co_name C40, rep_name C40, acc_no C" +
+                                    std::to_string(books.gl().widths().acc_no) +
+                                    ", acc_name C60, acc_type C12, bf_balance N20.2, pd_balance N20.2, "
+                                    "pd_debit N20.2, pd_credit N20.2, cf_balance N20.2, line_type N3.1");
     // 2010 moves in the period but nets to nothing, so its 30.00 is in neither period total.
-    EXPECT_THAT(rows_of(trial_balance(books, {{{2023, 1, 1}, {2023, 3, 1}}}, english)),
+    EXPECT_THAT(rows_of(rows),
                 ElementsAre("~|~|1100|Bank|CA|1200.00|-30.00|0.00|30.00|1170.00|~",
                             "~|~|1110|Overdrawn|CA|0.00|-120.50|0.00|120.50|-120.50|~",
                             "~|~|1200|Debtor|CA|0.00|900.00|900.00|0.00|900.00|~",

@@ -36,6 +36,26 @@ private:
     }
 };
 
+/// A lower bound for its arrows and for typing that leaves a value already below it as it is, for OK to
+/// refuse.
+class ToYearSpinner : public cspinner {
+public:
+    using cspinner::cspinner;
+
+    int lowest = first_year;
+
+private:
+    void stepBy(int steps) override {
+        interpretText();
+        cspinner::stepBy(steps < 0 ? std::max(steps, std::min(0, lowest - value())) : steps);
+    }
+    QValidator::State validate(QString& input, int& position) const override {
+        const QValidator::State state = cspinner::validate(input, position);
+        return state == QValidator::Acceptable && valueFromText(input) < lowest ? QValidator::Intermediate
+                                                                                : state;
+    }
+};
+
 class GL_EQU_STAT : public StatementScreen {
 public:
     explicit GL_EQU_STAT(App& app) : StatementScreen(app, "GL_EQU_STAT", equity_title) {
@@ -45,8 +65,11 @@ public:
             shown_only->setEnabled(false);
         connect(&spnStartYyyy, &QSpinBox::valueChanged, this, [this](int year) {
             // A spinner also signals on Enter, when nothing has changed.
-            if (std::exchange(from_year_, year) != year)
-                spnEndYyyy.setRange(year + 1, std::max(year + 1, last_year));
+            if (std::exchange(from_year_, year) == year)
+                return;
+            spnEndYyyy.lowest = year + 1;
+            if (spnEndYyyy.value() == year)
+                spnEndYyyy.setValue(year + 1);
         });
         for (cspinner* spinner :
              std::initializer_list<cspinner*>{&spnStartYyyy, &spnYSmm, &spnYSdd, &spnEndYyyy})
@@ -90,7 +113,7 @@ private:
     cspinner spnStartYyyy{this, "spnStartYyyy", first_year, last_year, proposed.from_year};
     cspinner spnYSmm{this, "spnYSmm", 1, 12, proposed.month};
     DaySpinner spnYSdd{this, "spnYSdd", 1, 31, proposed.day};
-    cspinner spnEndYyyy{this, "spnEndYyyy", first_year, last_year, proposed.to_year};
+    ToYearSpinner spnEndYyyy{this, "spnEndYyyy", first_year, last_year, proposed.to_year};
     cspinner spnYEmm{this, "spnYEmm", 1, 12, proposed.month};
     cspinner spnYEdd{this, "spnYEdd", 1, 31, proposed.day};
     txtdate txtStartDate{this, "txtStartDate"};

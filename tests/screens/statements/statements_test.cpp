@@ -1,9 +1,17 @@
 #include "driver/screen_test.h"
+#include "support/print_server.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSize>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace tavo {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -91,6 +99,37 @@ TEST_F(ScreenTest, TwelveColumnsProposesYearsForALongRangeAndRefusesTooManyMonth
     EXPECT_EQ(op.focused(), "txtEndDate");
 }
 
+TEST_F(ScreenTest, FromThePreviewAPrinterGetsTheChosenPagesOnTheLayoutsPaperOrThatOfThePageSetUp) {
+    PrintServer server;
+    server.add_printer("Office");
+    printers = system_printers();
+    language = Language::traditional;
+    Operator& op = log_in().choose("27").click("cmdOK").type("\n");
+    EXPECT_EQ(op.press(Qt::CTRL | Qt::Key_P).screen(), "QPrintDialog");
+    op.run([] {
+        QWidget& prompt = *QApplication::activeModalWidget();
+        prompt.findChild<QRadioButton*>("printRange")->setChecked(true);
+        for (const char* end : {"from", "to"})
+            prompt.findChild<QSpinBox*>(end)->setValue(2);
+    });
+    EXPECT_EQ(op.type("\n").screen(), "Preview");
+    const auto info = [&](int job) { return run_program("pdfinfo", {to_qstring(server.document(job))}); };
+    EXPECT_THAT(info(1).toStdString(), AllOf(HasSubstr("842 x 595"), ContainsRegex("Pages: +1\n")));
+    EXPECT_THAT(run_program("pdftotext", {to_qstring(server.document(1)), "-"}).toStdString(),
+                AllOf(HasSubstr("損益表"), HasSubstr("頁碼: 2 / 2")));
+
+    op.press(Qt::Key_Escape, 2).choose("38");
+    ASSERT_EQ(op.screen(), "QPageSetupDialog");
+    op.run([] {
+        auto& paper = *QApplication::activeModalWidget()->findChild<QComboBox*>("pageSizeCombo");
+        for (int item = 0; item < paper.count(); ++item)
+            if (paper.itemData(item).value<QPageSize>().id() == QPageSize::Letter)
+                paper.setCurrentIndex(item);
+    });
+    op.type("\n").choose("22").click("cmdOK").type("\n").press(Qt::CTRL | Qt::Key_P).type("\n");
+    EXPECT_THAT(info(2).toStdString(), HasSubstr("612 x 792"));
+}
+
 TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {
     Operator& op = log_in().choose("28");
     const auto dates = [&] { return op.text("txtStartDate") + '-' + op.text("txtEndDate"); };
@@ -104,8 +143,20 @@ TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {
     EXPECT_EQ(op.take_message(), "Start date not large than End date!");
 
     op.click("spnStartYyyy").press(Qt::Key_Up);
-    EXPECT_EQ(dates(), "28/02/2025-27/02/2026");
-    op.press(Qt::Key_Down, 2).click("chkDetail");
+    EXPECT_EQ(dates(), "28/02/2025-28/02/2024")
+        << "the raised lower bound leaves the to-year for OK to refuse";
+    EXPECT_EQ(op.click("cmdOK").take_message(), "Start date not large than End date!");
+
+    op.click("spnStartYyyy")
+        .press(Qt::Key_Down, 2)
+        .click("spnEndYyyy")
+        .press(Qt::Key_Up, 2)
+        .press(Qt::Key_Down, 3);
+    EXPECT_EQ(op.control("spnEndYyyy").property("value"), 2024) << "its arrows stop at the from-year + 1";
+    op.press(Qt::Key_Up).fill("spnEndYyyy", "2020").type("\t");
+    EXPECT_EQ(op.control("spnEndYyyy").property("value"), 2025) << "nor can it be typed below";
+    op.click("chkDetail");
+    EXPECT_EQ(dates(), "28/02/2023-27/02/2025");
     EXPECT_THAT(previewed(op), HasSubstr("10/03/2024|3010|Further shares issued|100,000.00"));
 }
 

@@ -100,7 +100,9 @@ void write_sylk(Output& out) {
     out.bytes += "B;Y" + to_string(sheet.row_count()) + ";X" + to_string(sheet.columns.size()) + "\r\n";
     for (std::size_t i = 0; i < sheet.columns.size(); ++i) {
         const std::string x = to_string(i + 1);
-        out.bytes += "F;W" + x + ' ' + x + ' ' + to_string(sheet.columns[i].width) + "\r\n";
+        // The width of the columns from x to x.
+        out.bytes += "F;W" + x + ' ';
+        out.bytes += x + ' ' + to_string(sheet.columns[i].width) + "\r\n";
         out.bytes += "F;P" + to_string(sheet.columns[i].format) + ";C" + x + "\r\n";
     }
     sheet.each_cell([&](const Sheet::Cell& cell) {

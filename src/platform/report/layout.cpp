@@ -135,7 +135,7 @@ Cell Reader::cell(const QJsonObject& json, Align usual) const {
 std::vector<Cell> Reader::read_columns(const QJsonArray& json) {
     std::vector<Cell> heads;
     qreal edge = 0;
-    for (const QJsonValue& value : json) {
+    for (const QJsonValue value : json) {
         const QJsonObject own =
             object_of(value, "field name text head width align bold blank_zero indent if when");
         Column& added = columns_.emplace_back(Column{own["name"].toString(own["field"].toString())});
@@ -215,7 +215,7 @@ Line Reader::line(const QJsonValue& value, bool is_row) const {
         read.cells = cells(json, json["fields"].toBool(is_row && !read.also));
     read.over = rule_of(json[read.only_rule ? "rule" : "over"]);
     read.under = rule_of(json["under"]);
-    for (const QJsonValue& columns : list_of(json["across"]))
+    for (const QJsonValue columns : list_of(json["across"]))
         read.ruled.push_back(span(columns.toString()));
     if (read.ruled.empty())
         for (const Column& each : columns_)
@@ -234,7 +234,7 @@ Line Reader::line(const QJsonValue& value, bool is_row) const {
 
 Band Reader::band(const QJsonValue& json, bool is_row) const {
     Band lines;
-    for (const QJsonValue& each : list_of(json))
+    for (const QJsonValue each : list_of(json))
         lines.push_back(line(each, is_row));
     return lines;
 }
@@ -245,7 +245,7 @@ RowGroup Reader::group(const QJsonValue& value) const {
         .condition = condition(json["if"]), .heading = band(json["heading"]), .total = band(json["total"])};
     if (json.contains("starts"))
         read.starts = condition(json["starts"]);
-    for (const QJsonValue& field : list_of(json["by"]))
+    for (const QJsonValue field : list_of(json["by"]))
         read.by.push_back(names_.field(field.toString()));
     read.own_page_numbers = json["own_page_numbers"].toBool();
     read.new_page = read.own_page_numbers || json["new_page"].toBool();
@@ -262,17 +262,17 @@ Layout Reader::layout(const QJsonObject& json) {
     read.title = phrase(json.contains("title") ? json["title"] : "{rep_title}");
     read.time_label = label(json["time"], {"rep_issue_at", "rep_issue"}, usual_time_label);
     read.page_label = label(json["page"], {"rep_pageno", "rep_page_no", "rep_page"}, usual_page_label);
-    for (const QJsonValue& text : list_of(json["criteria"]))
+    for (const QJsonValue text : list_of(json["criteria"]))
         read.criteria.push_back(criterion(text));
     read.column_heads = read_columns(json["columns"].toArray());
     read.heading = band(json["heading"]);
     read.rows = band(json["rows"], true);
     read.rows.push_back(line(QJsonObject{}, true));
-    for (const QJsonValue& each : list_of(json["groups"]))
+    for (const QJsonValue each : list_of(json["groups"]))
         read.groups.push_back(group(each));
     read.total = band(json["total"]);
     read.foot = band(json["foot"]);
-    for (const QJsonValue& text : list_of(json["signatures"]))
+    for (const QJsonValue text : list_of(json["signatures"]))
         read.signatures.push_back(phrase(text));
     return read;
 }

@@ -1,6 +1,7 @@
 #include "dorvanix/controls/choices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMenu>
 #include <QTabBar>
 
@@ -51,6 +52,25 @@ void ccombobox::set_items(const QStringList& items, int chosen) {
 
 QSize ccombobox::sizeHint() const {
     return {fontMetrics().horizontalAdvance('0') * characters_ + form_.px(36), form_.px(26)};
+}
+
+void ccombobox::focusInEvent(QFocusEvent* event) {
+    set_colours(Qt::white, colour::selection);
+    QComboBox::focusInEvent(event);
+}
+
+void ccombobox::focusOutEvent(QFocusEvent* event) {
+    set_colours(Qt::black, QApplication::palette().color(QPalette::Button));
+    QComboBox::focusOutEvent(event);
+}
+
+void ccombobox::set_colours(QColor text, QColor background) {
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::ButtonText, text);
+        colours.setColor(group, QPalette::Button, background);
+    }
+    setPalette(colours);
 }
 
 cspinner::cspinner(baseform* form, const char* name, int lowest, int highest, int value) : QSpinBox(form) {

@@ -21,7 +21,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    /// Closed, the list shows the focus in the colours of a text box that has it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    void set_colours(QColor text, QColor background);
+
     baseform& form_;
     int characters_;
 };

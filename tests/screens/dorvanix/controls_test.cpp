@@ -1,3 +1,4 @@
+#include "dorvanix/controls/choices.h"
 #include "dorvanix/controls/grids.h"
 #include "dorvanix/dialogs/frm_progress.h"
 #include "dorvanix/dialogs/input_value.h"
@@ -19,7 +20,7 @@ public:
         };
         cmdDoc.on_click = [this] { look_start_document(txtText); };
         body(Down{txtText, txtCode, txtAmount, Across{txtDate, cmdDate}, accounts.start(), accounts.end(),
-                  cmdDoc});
+                  cmdDoc, cboKind});
     }
 
     std::vector<LeftBy> left_by;
@@ -30,6 +31,7 @@ public:
     cmdlookupdate cmdDate{this, "cmdDate", txtDate};
     AccountRange accounts{this};
     cbutton cmdDoc{this, "cmdDoc", "\\<Documents", "document"};
+    ccombobox cboKind{this, "cboKind", 6, {"Sales", "Costs"}};
 };
 
 AllBoxes& open_boxes(Operator& op, App& app) {
@@ -103,6 +105,23 @@ TEST_F(ScreenTest, AnAccountRangeLooksUpAndCorrectsItself) {
     EXPECT_EQ(op.type("21\n").text("txtendacc"), "2110") << "typing in the list finds the number";
     EXPECT_EQ(op.fill("txtendacc", "1110\t").text("txtendacc"), "1120") << "below the start";
     EXPECT_EQ(op.click("txtendacc").press(Qt::Key_Escape).screen(), "");
+}
+
+TEST_F(ScreenTest, ABoxAndAListShowTheFocusAlike) {
+    Operator& op = log_in();
+    open_boxes(op, app());
+    const auto colour = [&](const char* control, QPalette::ColorRole role) {
+        return op.control(control).palette().color(role);
+    };
+    op.click("txtText").press(Qt::SHIFT | Qt::Key_Tab);
+    ASSERT_EQ(op.focused(), "cboKind");
+    EXPECT_EQ(colour("cboKind", QPalette::Button), colour::selection);
+    EXPECT_EQ(colour("cboKind", QPalette::ButtonText), Qt::white);
+
+    op.press(Qt::Key_Tab);
+    EXPECT_EQ(colour("txtText", QPalette::Base), colour::selection);
+    EXPECT_NE(colour("cboKind", QPalette::Button), colour::selection);
+    EXPECT_EQ(colour("cboKind", QPalette::ButtonText), Qt::black);
 }
 
 TEST_F(ScreenTest, InputValueGivesBackTheDefaultWhenCancelled) {

@@ -60,7 +60,8 @@ void ccombobox::focusInEvent(QFocusEvent* event) {
 }
 
 void ccombobox::focusOutEvent(QFocusEvent* event) {
-    set_colours(Qt::black, QApplication::palette().color(QPalette::Button));
+    const QPalette usual = QApplication::palette();
+    set_colours(usual.color(QPalette::ButtonText), usual.color(QPalette::Button));
     QComboBox::focusOutEvent(event);
 }
 

@@ -60,7 +60,8 @@ TEST_F(Converter, TakesAVariantFormWhereTheOtherPageLacksTheCharacter) {
     for (const auto& [traditional, simplified] : variants)
         EXPECT_EQ(CodePage::big5().decode(converter.gb2big(CodePage::gb().encode(simplified))), traditional);
     const std::pair<QString, QString> simplified_variants[] = {{"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"},
-                                                               {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"}};
+                                                               {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
+                                                               {"揹", "背"}, {"牠", "它"}};
     for (const auto& [traditional, simplified] : simplified_variants)
         EXPECT_EQ(CodePage::gb().decode(converter.big2gb(CodePage::big5().encode(traditional))), simplified);
 }
@@ -82,10 +83,10 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     };
     EXPECT_LE(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
                           [&](const std::string& pair) { return converter.big2gb(pair); }),
-              5998);
+              5995);
     EXPECT_LE(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
                           [&](const std::string& pair) { return converter.gb2big(pair); }),
-              626);
+              625);
 }
 
 TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {

@@ -95,6 +95,14 @@ CharacterVariants unihan_variants(const Path& file, std::string_view field) {
     return variants;
 }
 
+CharacterVariants inverse(const CharacterVariants& variants) {
+    CharacterVariants listing;
+    for (const auto& [character, its_variants] : variants)
+        for (const char32_t variant : its_variants)
+            listing[variant].push_back(character);
+    return listing;
+}
+
 CharacterVariants accounting_numerals(const Path& file) {
     std::map<std::string, std::vector<char32_t>> of_value;
     for_each_unihan_value(file, "kAccountingNumeric", [&](char32_t numeral, const std::string& value) {

@@ -18,6 +18,9 @@ CharacterVariants opencc_dictionary(const Path& file);
 /// The code points listed in one field (`kSemanticVariant`, ...) of a bzip2-compressed Unihan file.
 CharacterVariants unihan_variants(const Path& file, std::string_view field);
 
+/// For each variant, the characters that list it, in the order of the characters.
+CharacterVariants inverse(const CharacterVariants& variants);
+
 /// For each accounting numeral of Unihan, the others of the same value, in code point order.
 CharacterVariants accounting_numerals(const Path& file);
 

@@ -97,8 +97,12 @@ CharacterVariants unihan(std::string_view field) {
 /// Variants in both directions that neither script prefers: what a reader takes for the same character.
 std::vector<CharacterVariants> with_shared_variants(std::vector<CharacterVariants> variants) {
     variants.push_back(accounting_numerals(Path{UNIHAN} / "Unihan_NumericValues.txt.bz2"));
-    for (const std::string_view field : {"kZVariant", "kSemanticVariant", "kSpecializedSemanticVariant"})
+    for (const std::string_view field : {"kZVariant", "kSemanticVariant"}) {
+        // The same in both directions, though Unihan does not always list both.
         variants.push_back(unihan(field));
+        variants.push_back(inverse(variants.back()));
+    }
+    variants.push_back(unihan("kSpecializedSemanticVariant"));
     for (const char* dictionary :
          {"TWVariants", "TWVariantsRev", "HKVariants", "HKVariantsRev", "JPVariants", "JPVariantsRev"})
         variants.push_back(opencc_variants(dictionary));
@@ -113,12 +117,20 @@ void make_code_tables(Folder& root) {
     create_table(create, big5gb::gb_table);
     create.commit();
 
+    // Each script's own forms come first: OpenCC's candidates, the characters of which the character is a
+    // candidate, then the same from Unihan.
+    const CharacterVariants traditional_forms = opencc_variants("STCharacters");
+    const CharacterVariants simplified_forms = opencc_variants("TSCharacters");
+    const CharacterVariants traditional_variants = unihan("kTraditionalVariant");
+    const CharacterVariants simplified_variants = unihan("kSimplifiedVariant");
     const Conversion to_simplified{
         traditional, simplified, opencc::SimpleConverter{"t2s.json"},
-        with_shared_variants({opencc_variants("TSCharacters"), unihan("kSimplifiedVariant")})};
+        with_shared_variants({simplified_forms, inverse(traditional_forms), simplified_variants,
+                              inverse(traditional_variants)})};
     const Conversion to_traditional{
         simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
-        with_shared_variants({opencc_variants("STCharacters"), unihan("kTraditionalVariant")})};
+        with_shared_variants({traditional_forms, inverse(simplified_forms), traditional_variants,
+                              inverse(simplified_variants)})};
     Transaction write{root};
     fill(write, root.open(big5gb::big5_table), to_simplified);
     fill(write, root.open(big5gb::gb_table), to_traditional);

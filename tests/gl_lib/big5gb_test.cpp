@@ -53,6 +53,42 @@ TEST_F(Converter, GivesARealCharacterForEveryPosition) {
     }
 }
 
+TEST_F(Converter, TakesAVariantFormWhereTheOtherPageLacksTheCharacter) {
+    // 叁 is the formal three of cheques, 祐 common in names.
+    const std::pair<QString, QString> variants[] = {{"參", "叁"}, {"鹼", "硷"}, {"濱", "浜"},
+                                                    {"錼", "镎"}, {"啞", "痖"}, {"褲", "绔"}};
+    for (const auto& [traditional, simplified] : variants)
+        EXPECT_EQ(CodePage::big5().decode(converter.gb2big(CodePage::gb().encode(simplified))), traditional);
+    const std::pair<QString, QString> simplified_variants[] = {{"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"},
+                                                               {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
+                                                               {"揹", "背"}, {"牠", "它"}};
+    for (const auto& [traditional, simplified] : simplified_variants)
+        EXPECT_EQ(CodePage::gb().decode(converter.big2gb(CodePage::big5().encode(traditional))), simplified);
+}
+
+TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
+    // Only a character that the other page has in no form becomes "？". User-defined characters are not
+    // counted. The first candidate of OpenCC alone left 6,397 and 675.
+    const auto unconverted = [](CodePage source, CodePage target, auto is_character, auto convert) {
+        int count = 0;
+        for (int code = 0xA140; code <= 0xFEFE; ++code) {
+            const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
+            const QString character = source.decode(pair);
+            const bool is_counted = is_character(pair) && character.size() == 1 && character != u"？" &&
+                                    character[0] != QChar::ReplacementCharacter &&
+                                    character[0].category() != QChar::Other_PrivateUse;
+            count += is_counted && target.decode(convert(pair)) == u"？";
+        }
+        return count;
+    };
+    EXPECT_LE(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
+                          [&](const std::string& pair) { return converter.big2gb(pair); }),
+              5995);
+    EXPECT_LE(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
+                          [&](const std::string& pair) { return converter.gb2big(pair); }),
+              625);
+}
+
 TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {
     const auto failure = [&]() -> std::pair<ErrorNumber, Path> {
         try {

@@ -114,6 +114,21 @@ TEST_F(Vouchers, ANumberIsTakenBackOnlyWhenNobodyElseCouldHaveOne) {
     EXPECT_EQ(other.state(), EntryState::adding);
 }
 
+TEST_F(Vouchers, TheStockSystemsCountersAreLeftAlone) {
+    add_vouchers(books, {{{"IV", 7}, in_year, {{"1010", 80_money}, {"5000", -80_money}}, "*"}});
+    {
+        Transaction write{books};
+        Journal& journal = books.journal();
+        write.update(journal.find("j_code", {"IV"})->set(journal.j_no, 40));
+        write.commit();
+    }
+    EXPECT_EQ(entry.open_listed({"IV", 7}), stock_voucher);
+    entry.revert();
+    EXPECT_EQ(entry.open_directly({"IV", 7}), stock_voucher);
+    entry.revert();
+    EXPECT_THAT(rows_of(books.journal(), {"j_code", "j_no"}), ElementsAre("JV|10", "IV|40"));
+}
+
 TEST_F(Vouchers, CodesThatProposeNothing) {
     EXPECT_EQ(entry.choose_code(" IV"), reserved_code);
     EXPECT_EQ(entry.choose_code("IVX"), EntryRefusal(unknown_code, "IVX"));

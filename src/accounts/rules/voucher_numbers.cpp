@@ -37,6 +37,8 @@ void raise_counter(Transaction& write, Books& books, const VoucherKey& key) {
 }
 
 void reset_counter(Books& books, std::string_view j_code) try {
+    if (is_reserved_code(j_code))
+        return;
     Transaction write{books};
     if (!lan_excl(books, "Tran"))
         return;

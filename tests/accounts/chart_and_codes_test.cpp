@@ -54,7 +54,7 @@ TEST_F(ChartAndCodes, ARefusedWriteOfTheChartChangesNothing) {
     EXPECT_EQ(state_of_files(books.path()), before);
 }
 
-TEST_F(ChartAndCodes, RenumberingMovesVouchersAndTemplatesOrNothing) {
+TEST_F(ChartAndCodes, RenumberingMovesVouchersWhollyOrNotAtAllAndLeavesTemplates) {
     expect_all_or_nothing(books.path(), [](const Path& copy) {
         Books copied{copy};
         renumber_account(copied, "1000", "1001");
@@ -63,7 +63,7 @@ TEST_F(ChartAndCodes, RenumberingMovesVouchersAndTemplatesOrNothing) {
     EXPECT_FALSE(renumber_account(books, "1000", "1001"));
 
     EXPECT_THAT(rows_of(books.gl(), {"acc_no"}), ElementsAre("1001", "2000"));
-    EXPECT_THAT(rows_of(books.vhsample(), {"acc_no"}), ElementsAre("1001"));
+    EXPECT_THAT(rows_of(books.vhsample(), {"acc_no"}), ElementsAre("1000"));
     EXPECT_EQ(accounts().front(), "1001|Cash");
     EXPECT_FALSE(is_account_used(books, "1000"));
     EXPECT_TRUE(is_account_used(books, "1001"));

@@ -1,6 +1,7 @@
 #include "accounts/rules/entry_lists.h"
 #include "accounts/rules/voucher_entry.h"
 #include "accounts/rules/voucher_templates.h"
+#include "support/second_process.h"
 #include "support/test_books.h"
 
 namespace tavo {
@@ -112,6 +113,78 @@ TEST_F(Vouchers, ANumberIsTakenBackOnlyWhenNobodyElseCouldHaveOne) {
     EXPECT_EQ(counter(), "2");
     EXPECT_FALSE(other.check_editrights(1));
     EXPECT_EQ(other.state(), EntryState::adding);
+}
+
+TEST_F(Vouchers, ANumberThatADeadCopyHeldIsFreeAtOnce) {
+    const auto holder_of = [&](std::int64_t j_no) {
+        return std::make_unique<SecondProcess>([&, j_no] {
+            Books own{books.path()};
+            VoucherEntry theirs{own, clerk, year};
+            EXPECT_FALSE(open(theirs, j_no));
+            EXPECT_EQ(theirs.state(), EntryState::adding);
+            SecondProcess::pause();
+        });
+    };
+    std::unique_ptr<SecondProcess> holder = holder_of(11);
+    holder->wait_for_pause();
+    EXPECT_EQ(open(entry, 11), held);
+    EXPECT_EQ(entry.open_listed({"JV", 11}), held);
+    holder->kill();
+
+    EXPECT_EQ(counter(), "12");
+    EXPECT_FALSE(entry.check_editrights(11));
+    EXPECT_EQ(entry.state(), EntryState::adding);
+    entry.lines = lines_of({{"5000", 3_money}, {"1010", -3_money}});
+    EXPECT_FALSE(entry.save());
+    EXPECT_THAT(rows_of(books.tran(), {"j_no", "tr_date"}), ElementsAre("10|20240305", "11|20240305"));
+    EXPECT_EQ(counter(), "11");
+
+    // Nor does the counter count a dead copy's number, which is offered again and picked from the list.
+    holder = holder_of(12);
+    holder->wait_for_pause();
+    holder->kill();
+    EXPECT_FALSE(entry.choose_code("JV"));
+    EXPECT_EQ(entry.mj_no, 13);
+    entry.revert();
+    EXPECT_EQ(counter(), "11");
+    EXPECT_FALSE(entry.choose_code("JV"));
+    EXPECT_EQ(entry.mj_no, 12);
+    EXPECT_FALSE(entry.check_editrights(12));
+    EXPECT_EQ(entry.state(), EntryState::adding);
+    entry.revert();
+    holder = holder_of(12);
+    holder->wait_for_pause();
+    holder->kill();
+    EXPECT_FALSE(entry.open_listed({"JV", 12}));
+    EXPECT_EQ(entry.key(), (VoucherKey{"JV", 12}));
+    EXPECT_EQ(entry.state(), EntryState::adding);
+
+    // A header without a date that has lines is no new voucher's, and is left for the re-index.
+    entry.revert();
+    add_vouchers(books, {rent(20)});
+    {
+        Transaction write{books};
+        Tran& tran = books.tran();
+        write.update(find_header(books, {"JV", 20})->set(tran.tr_date, Date{}));
+        write.commit();
+    }
+    EXPECT_EQ(open(entry, 20), held);
+    EXPECT_EQ(entry.open_listed({"JV", 20}), held);
+}
+
+TEST_F(Vouchers, TheStockSystemsCountersAreLeftAlone) {
+    add_vouchers(books, {{{"IV", 7}, in_year, {{"1010", 80_money}, {"5000", -80_money}}, "*"}});
+    {
+        Transaction write{books};
+        Journal& journal = books.journal();
+        write.update(journal.find("j_code", {"IV"})->set(journal.j_no, 40));
+        write.commit();
+    }
+    EXPECT_EQ(entry.open_listed({"IV", 7}), stock_voucher);
+    entry.revert();
+    EXPECT_EQ(entry.open_directly({"IV", 7}), stock_voucher);
+    entry.revert();
+    EXPECT_THAT(rows_of(books.journal(), {"j_code", "j_no"}), ElementsAre("JV|10", "IV|40"));
 }
 
 TEST_F(Vouchers, CodesThatProposeNothing) {

@@ -119,7 +119,6 @@ AccountRefused renumber_account(Books& books, std::string_view acc_no, std::stri
     if (!find_row(books, acc_no))
         return AccountRefusal::gone;
     replace_acc_no(write, books.gl(), acc_no, new_acc_no);
-    replace_acc_no(write, books.vhsample(), acc_no, new_acc_no);
     replace_acc_no(write, books.chtacc(), acc_no, new_acc_no);
     write.commit();
     return {};

@@ -23,7 +23,8 @@ AccountRefused save_changed_account(Books& books, const Account& account);
 bool is_account_used(Books& books, std::string_view acc_no);
 AccountRefused delete_account(Books& books, std::string_view acc_no);
 
-/// In the chart, in every voucher and in every template.
+/// In the chart and in every voucher. Templates keep the old number, which their next save refuses while
+/// the chart lacks it.
 AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no);
 
 /// Fills an empty chart of accounts from that of the folder of sample tables.

@@ -69,11 +69,19 @@ bool EntryLines::insertline(std::size_t at) {
 void EntryLines::deleteline(std::size_t at) {
     put_amounts(lines_.at(at), {}, {});
     lines_.erase(lines_.begin() + at);
+    ++removed_;
 }
 
 void EntryLines::drop_unfinished() {
-    std::erase_if(lines_, [](const EntryLine& line) { return line.acc_no.empty() || !line.has_amount(); });
+    removed_ += std::erase_if(
+        lines_, [](const EntryLine& line) { return line.acc_no.empty() || !line.has_amount(); });
     add_up();
+}
+
+void EntryLines::begin_again() {
+    require(lines_.empty(), "lines begin again only when none is left");
+    lines_.push_back({.came_first = true});
+    mtr_desc_.clear();
 }
 
 void EntryLines::describe_accounts(Books& books) {
@@ -115,7 +123,7 @@ Refused check_lines(Books& books, EntryLines& lines) {
         return EntryRefusal::unbalanced;
     lines.drop_unfinished();
     if (lines.empty()) {
-        lines = EntryLines::one_empty();
+        lines.begin_again();
         return EntryRefusal::no_lines;
     }
     for (const EntryLine& line : lines)

@@ -60,6 +60,8 @@ public:
     auto begin() const { return lines_.begin(); }
     auto end() const { return lines_.end(); }
     std::size_t size() const { return lines_.size(); }
+    /// With the lines removed since these were loaded or begun.
+    std::size_t size_with_removed() const { return size() + removed_; }
     bool empty() const { return lines_.empty(); }
     const EntryLine& operator[](std::size_t at) const { return lines_.at(at); }
     Totals totals() const { return totals_; }
@@ -84,6 +86,8 @@ public:
     void deleteline(std::size_t at);
     /// Those without an account or without an amount.
     void drop_unfinished();
+    /// When none is left.
+    void begin_again();
 
     /// Reads each line's `acc_name` and `ctrl_docno` from the chart.
     void describe_accounts(Books& books);
@@ -98,6 +102,7 @@ private:
     std::vector<EntryLine> lines_;
     Totals totals_;
     std::string mtr_desc_;
+    std::size_t removed_ = 0;
 };
 
 /// The one validation of vouchers and templates. It drops the unfinished lines on its way, and leaves

@@ -32,19 +32,20 @@ Refused VoucherEntry::check_editrights(std::int64_t j_no) {
     require(state() == EntryState::number_proposed && j_no > 0 && j_no <= VoucherKey::highest_number,
             "a number of six digits is accepted after a journal code");
     const VoucherKey voucher{mj_code, j_no};
-    if (!find_header(books_, voucher) && addnewblank(voucher))
-        return {};
-    return open(voucher);
+    return addnewblank(voucher) ? Refused{} : open(voucher);
 }
 
 Refused VoucherEntry::open_listed(const VoucherKey& voucher) {
     const std::optional<Record> header = find_header(books_, voucher);
-    if (header && (*header)[books_.tran().tr_date].empty())
+    const bool abandoned = header && is_abandoned(books_, *header);
+    if (header && (*header)[books_.tran().tr_date].empty() && !abandoned)
         return EntryRefusal::held;
     const bool abandons_number = state() == EntryState::adding ||
                                  (state() == EntryState::number_proposed && voucher.j_code != mj_code);
-    if (abandons_number && header && books_.gl().find("cno", voucher.values()))
+    if (abandons_number && header && (abandoned || books_.gl().find("cno", voucher.values())))
         revert();
+    if (abandoned)
+        return addnewblank(voucher) ? Refused{} : EntryRefusal::held;
     return header ? open(voucher) : Refused{};
 }
 
@@ -98,14 +99,17 @@ Refused VoucherEntry::check_readonly(const Record& header) {
     return {};
 }
 
-/// Writes and locks the header that holds a new voucher's number. False when another copy was quicker.
+/// Writes and locks the header that holds a new voucher's number, or takes over one that a copy which died
+/// left. False when the number is in use, also by another copy that was quicker.
 bool VoucherEntry::addnewblank(const VoucherKey& voucher) {
     Transaction write{books_};
-    if (find_header(books_, voucher))
+    const std::optional<Record> header = find_header(books_, voucher);
+    if (header && !is_abandoned(books_, *header))
         return false;
     Tran& tran = books_.tran();
     const RowNumber row =
-        write.append(tran.blank().set(tran.j_code, voucher.j_code).set(tran.j_no, voucher.j_no));
+        header ? header->number()
+               : write.append(tran.blank().set(tran.j_code, voucher.j_code).set(tran.j_no, voucher.j_no));
     std::optional<Lock> lock = tran.lock_row(row);
     if (!lock)
         return false;
@@ -113,6 +117,7 @@ bool VoucherEntry::addnewblank(const VoucherKey& voucher) {
     write.commit();
 
     header_locks_.emplace(row, std::move(*lock));
+    mj_code = voucher.j_code;
     mj_no = voucher.j_no;
     enter(EntryState::adding, EntryLines::one_empty());
     return true;

@@ -1,6 +1,22 @@
 #include "accounts/rules/voucher_numbers.h"
 
 namespace tavo {
+namespace {
+
+/// An abandoned header is rare, so the whole code is read only when the last header is one.
+std::int64_t highest_in_use(Books& books, std::string_view j_code) {
+    Tran& tran = books.tran();
+    std::optional<Record> last = tran.find_last("code_no", {j_code});
+    if (last && is_abandoned(books, *last)) {
+        std::vector<Record> headers = tran.seek("code_no", {j_code});
+        const auto in_use = std::find_if(headers.rbegin(), headers.rend(),
+                                         [&](const Record& header) { return !is_abandoned(books, header); });
+        last = in_use == headers.rend() ? std::nullopt : std::optional{*in_use};
+    }
+    return last ? (*last)[tran.j_no] : 0;
+}
+
+} // namespace
 
 bool is_reserved_code(std::string_view j_code) {
     constexpr std::string_view reserved[] = {"IV", "SR", "AR", "PR", "PB", "AP"};
@@ -36,13 +52,21 @@ void raise_counter(Transaction& write, Books& books, const VoucherKey& key) {
         write.update(code->set(journal.j_no, key.j_no));
 }
 
+bool is_abandoned(Books& books, const Record& header) {
+    Tran& tran = books.tran();
+    if (!header[tran.tr_date].empty() || header[tran.post] == post_code::stock_system ||
+        tran.is_row_locked(header.number()))
+        return false;
+    return !books.gl().find("cno", VoucherKey::of(tran, header).values());
+}
+
 void reset_counter(Books& books, std::string_view j_code) try {
+    if (is_reserved_code(j_code))
+        return;
     Transaction write{books};
     if (!lan_excl(books, "Tran"))
         return;
-    Tran& tran = books.tran();
-    const std::optional<Record> last = tran.find_last("code_no", {j_code});
-    const std::int64_t highest = last ? (*last)[tran.j_no] : 0;
+    const std::int64_t highest = highest_in_use(books, j_code);
     Journal& journal = books.journal();
     if (std::optional<Record> code = journal.find("j_code", {j_code});
         code && (*code)[journal.j_no] != highest)

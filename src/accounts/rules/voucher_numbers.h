@@ -16,8 +16,12 @@ Refused check_journal_code(Books& books, std::string_view j_code);
 std::optional<std::int64_t> reserve_number(Books& books, std::string_view j_code);
 /// To the key's number, if that is higher.
 void raise_counter(Transaction& write, Books& books, const VoucherKey& key);
+/// A header without a date holds a new voucher's number for as long as its row is locked. Unlocked, and
+/// without lines, it is what a copy that died left behind, and its number is free again.
+bool is_abandoned(Books& books, const Record& header);
 /// Back to the highest number in use, unless somebody else uses Tran and may have been promised a higher
-/// one. The caller holds no header lock. Never throws: at worst, a number stays unused.
+/// one. The caller holds no header lock. Never throws: at worst, a number stays unused. The counters of
+/// the stock system's codes are its own, and are left alone.
 void reset_counter(Books& books, std::string_view j_code);
 
 } // namespace tavo

@@ -159,7 +159,10 @@ void LineGrid::deleteline() {
 }
 
 void LineGrid::balance_line() {
-    if (entry_.lines.size() < 2)
+    // A template's grid also counts the lines removed from it, a voucher's only those it shows.
+    const std::size_t lines =
+        document_ == Document::voucher_template ? entry_.lines.size_with_removed() : entry_.lines.size();
+    if (lines < 2)
         return popmess(app_, text::too_few_lines);
     if (cell() < Cell::debit)
         return;

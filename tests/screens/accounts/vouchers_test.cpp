@@ -307,6 +307,24 @@ TEST_F(VoucherScreens, TemplatesAreKeptTakenAndMadeFromVouchers) {
     EXPECT_THAT(rows_of(books().vhsample(), {"v_code"}), ElementsAre("RENT", "RENT"));
 }
 
+TEST_F(VoucherScreens, ATemplateBalancesWithTheRowsRemovedFromItAVoucherWithItsLines) {
+    switch_templates_on();
+    Operator& op = log_in().choose("18").type("rent\nMonthly\njv\n");
+    const auto remove_the_second_line_and_balance = [&] {
+        op.type("5000\nRent\n500\n\n1010\n\n").press(Qt::Key_F6).answer(msg_yes);
+        ASSERT_EQ(op.focused(), "colDebit");
+        op.press(Qt::Key_F7);
+    };
+    remove_the_second_line_and_balance();
+    EXPECT_EQ(op.message(), "");
+    EXPECT_THAT(lines(), ElementsAre("1|5000|Rent|Rent||||"));
+
+    op.click("btnRevert").click("btnClose").choose("11").type("jv\n\n\n");
+    remove_the_second_line_and_balance();
+    EXPECT_TRUE(op.take_message().startsWith("Auto-Balance"));
+    EXPECT_THAT(lines(), ElementsAre("1|5000|Rent|Rent|||500.00|"));
+}
+
 TEST_P(Gallery, VoucherEntry) {
     switch_templates_on();
     Operator& op = log_in().choose("11").type("rv\n\n\n1110\n");

@@ -29,6 +29,12 @@ void Desk::exit() const {
     EXPECT_EQ(tavo_->exitCode(), 0);
 }
 
+void Desk::kill() const {
+    tavo_->kill();
+    ASSERT_TRUE(tavo_->waitForFinished());
+    EXPECT_EQ(tavo_->exitStatus(), QProcess::CrashExit);
+}
+
 const Desk& Desk::choose(char pad, int bar) const {
     press(QString{"alt+"} + pad + QString{" Down"}.repeated(bar - 1) + " Return");
     return *this;

@@ -18,6 +18,8 @@ public:
     const Desk& quit_company() const;
     /// From the company list. The test fails unless the program ends well.
     void exit() const;
+    /// Ends the program as a power cut would, wherever it is: nothing is put away.
+    void kill() const;
 
     /// Drops a menu down by its access key and takes the n-th of its enabled bars, from 1.
     const Desk& choose(char pad, int bar) const;

@@ -5,7 +5,10 @@
 namespace tavo {
 namespace {
 
+using testing::Contains;
+using testing::EndsWith;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 class TwoCopies : public testing::Test {
@@ -26,16 +29,19 @@ protected:
         EXPECT_EQ(read_independently(installation.demo() / "TRAN.DBF", {"j_code", "j_no", "post"}), lines);
     }
 
-    void a_number_that_ann_holds_is_not_bobs() {
-        anns = ann.choose('t', 1).type("jv\n").copy();
-        EXPECT_EQ(ann.type("\n\n7210\nPaper\n40\n\n1130\n").copy(), "Paper");
+    /// Leaves Bob in the number box, with his own number in hand.
+    void ann_holds_a_number_that_bob_cannot_take() {
+        anns = starts_a_new_voucher(ann);
 
         bobs = bob.choose('t', 1).type("jv\n").copy();
         EXPECT_EQ(bobs.toInt(), anns.toInt() + 1);
         bob.type(anns + "\n");
         EXPECT_EQ(bob.take_last_message(),
                   "This accounting voucher is locked by another user, you can not edit it !");
+    }
 
+    void a_number_that_ann_holds_is_not_bobs() {
+        ann_holds_a_number_that_bob_cannot_take();
         bob.press("ctrl+a").type(bobs + "\n\n7210\nInk\n25\n\n1130\n\n\n25\n");
         save(bob);
         ann.type("\n\n40\n");
@@ -96,6 +102,13 @@ protected:
         }
     }
 
+    /// Its number, which it then holds.
+    static QString starts_a_new_voucher(const Desk& desk) {
+        const QString number = desk.choose('t', 1).type("jv\n").copy();
+        EXPECT_EQ(desk.type("\n\n7210\nPaper\n40\n\n1130\n").copy(), "Paper");
+        return number;
+    }
+
     /// Returns when the screen asks for the next journal code.
     static void save(const Desk& desk) { EXPECT_EQ(desk.press("F9").copy(), "JV"); }
 
@@ -140,6 +153,44 @@ TEST_F(TwoCopies, ShareOneCompany) {
                       his + "|Ink|0.00|25.00"}));
     EXPECT_THAT(read_independently(installation.demo() / "TRAN.DBF", {"j_code", "j_no", "post", "owed"}),
                 IsSupersetOf<std::string>({hers + "|0|SU", his + "|0|SU", "IV|1|*|"}));
+}
+
+TEST_F(TwoCopies, TheNumberOfACopyThatDiesIsFreeAtOnce) {
+    ann.log_in("SU", "123");
+    bob.log_in("SU", "123");
+    ann_holds_a_number_that_bob_cannot_take();
+    ann.kill();
+    bob.press("ctrl+a").type(anns + "\n\n7210\nInk\n25\n\n1130\n\n\n25\n");
+    save(bob);
+
+    const Desk carol{installation, "Merivane Limited"};
+    const QString carols = starts_a_new_voucher(carol.log_in("SU", "123"));
+    EXPECT_EQ(carols, bobs);
+    carol.kill();
+    // Giving back the number that Bob is proposed gives Carol's back too, and it is his to take.
+    EXPECT_EQ(bob.type("\n").copy().toInt(), carols.toInt() + 1);
+    bob.press("Escape");
+    EXPECT_EQ(bob.type("\n").copy(), carols);
+    bob.type("\n\n7210\nToner\n15\n\n1130\n\n\n15\n");
+    save(bob);
+    bob.press("Escape");
+    bob.back_at_work().quit_company().exit();
+
+    const std::string first = "JV|" + anns.toStdString();
+    const std::string second = "JV|" + carols.toStdString();
+    EXPECT_THAT(read_independently(installation.demo() / "GL.DBF", {"j_code", "j_no", "tr_desc", "debit"}),
+                IsSupersetOf({first + "|Ink|25.00", first + "|Ink|0.00", second + "|Toner|15.00",
+                              second + "|Toner|0.00"}));
+    // Each has one header, saved, and none is left without a date.
+    const auto headers =
+        read_independently(installation.demo() / "TRAN.DBF", {"j_code", "j_no", "post", "tr_date"});
+    for (const std::string& voucher : {first, second}) {
+        EXPECT_THAT(headers, Contains(StartsWith(voucher + "|")).Times(1));
+        EXPECT_THAT(headers, Contains(StartsWith(voucher + "|0|")));
+    }
+    EXPECT_THAT(headers, Not(Contains(EndsWith("|"))));
+    EXPECT_THAT(read_independently(installation.demo() / "JOURNAL.DBF", {"j_code", "j_no"}),
+                Contains(second));
 }
 
 } // namespace

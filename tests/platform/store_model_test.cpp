@@ -127,7 +127,7 @@ private:
             transaction.commit();
         });
         if (UndoJournal::is_live(scratch_.path()) && below(2))
-            damage_journal();
+            damage_the_journal();
         if (!UndoJournal::is_live(scratch_.path())) {
             // It died before the journal or after the commit: the row count tells.
             Stock& stock = Stock::in(folder);
@@ -143,11 +143,11 @@ private:
 
     /// The next open goes on as it would have without the damage, or shuts the folder until somebody puts
     /// the sound journal back.
-    void damage_journal() {
+    void damage_the_journal() {
         const Path journal = scratch_ / UndoJournal::file_name;
         const std::string sound = read_file(journal);
         std::mt19937 damage{static_cast<unsigned>(random_())};
-        tavo::damage_journal(scratch_.path(), damage);
+        damage_journal(scratch_.path(), damage);
         try {
             const Folder next{scratch_.path()};
         } catch (const DamagedJournal&) {

@@ -10,6 +10,7 @@
 #include "gl_lib/upkeep.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
+#include "platform/store/journal.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -20,8 +21,29 @@ namespace {
 constexpr Text company_folder_error{"This company accounting data folder does not exist, you can not access!",
                                     "這個公司的會計資料路徑不存在, 不能進入此公司!",
                                     "这个公司的会计资料路径不存在, 不能进入此公司!"};
+constexpr Text damaged_journal{
+    "This company cannot be opened: its undo journal TAVO.JNL is damaged, so a change to the books that was "
+    "cut short cannot be undone, and the books may hold part of it.\n\nTAVO.JNL is kept in %1 for whoever "
+    "repairs the books; do not remove it. Until then, you can add the company again from its latest backup "
+    "into a new folder (Add, Restore accounting data from ZIP file).",
+    "不能進入此公司：它的復原日誌 TAVO.JNL 已損壞，一項中斷了的帳目更改無法復原，帳目可能只含有它的一部分。"
+    "\n\nTAVO.JNL 已保留在 %1，以供修復帳目的人使用，請勿刪除。在修復之前，您可以從最近的備份把此公司重新"
+    "新增到另一個路徑（新增，從壓縮檔案中釋放會計資料）。",
+    "不能进入此公司：它的恢复日志 TAVO.JNL 已损坏，一项中断了的账目更改无法恢复，账目可能只含有它的一部分。"
+    "\n\nTAVO.JNL 已保留在 %1，以供修复账目的人使用，请勿删除。在修复之前，您可以从最近的备份把此公司重新"
+    "新增到另一个路径（新增，从压缩档案中释放会计资料）。"};
 constexpr Text really_quit{" Do you really want to exit system ? ", " 您確定退出系統嗎？ ",
                            " 您确定退出系统吗？ "};
+
+/// Whether a damaged journal keeps everybody out of the folder until the books are repaired.
+bool is_shut(const Path& folder) {
+    try {
+        const Folder settled{folder};
+        return false;
+    } catch (const DamagedJournal&) {
+        return true;
+    }
+}
 
 class Program {
 public:
@@ -76,6 +98,9 @@ private:
         const std::optional<ChosenCompany> company = sele_com(app_);
         if (company && !is_folder(company->folder))
             poperror(app_, msg_companyfoldererror);
+        else if (company && is_shut(company->folder))
+            poperror(app_,
+                     damaged_journal.in(app_.language).arg(to_qstring(canonical_folder(company->folder))));
         else if (company)
             work_in(*company);
         return company.has_value();

@@ -1,5 +1,6 @@
 // No voucher is lost or halved, whoever else is at work and whatever fails.
 #include "accounts/rules/voucher_entry.h"
+#include "accounts/rules/voucher_rows.h"
 #include "accounts/rules/voucher_templates.h"
 #include "statements/rules/trial_balance.h"
 #include "support/faults.h"
@@ -37,27 +38,60 @@ struct VoucherSafety : testing::Test {
     const CurrentUser supervisor{.gcuserid = "SU", .glsuper = true};
 };
 
-TEST_F(VoucherSafety, EveryWriteHappensWhollyOrNotAtAll) {
-    const auto on_voucher = [&](const std::function<Refused(VoucherEntry&)>& finish) {
-        expect_all_or_nothing(books.path(), [&](const Path& copy) {
-            Books own{copy};
-            // Keeps the counter's reset, which is a write of its own, out of the picture.
-            Books other{copy};
-            other.tran();
-            VoucherEntry entry{own, supervisor, year};
-            entry.open_listed({"JV", 1});
-            entry.lines = stamped_lines(7);
-            EXPECT_FALSE(finish(entry));
-        });
+/// Saves or deletes voucher JV 1 in books of its own.
+std::function<void(const Path&)> change_first(const CurrentUser& user, Refused (VoucherEntry::*finish)()) {
+    return [=](const Path& copy) {
+        Books own{copy};
+        // Keeps the counter's reset, which is a write of its own, out of the picture.
+        Books other{copy};
+        other.tran();
+        VoucherEntry entry{own, user, year};
+        entry.open_listed({"JV", 1});
+        entry.lines = stamped_lines(7);
+        EXPECT_FALSE((entry.*finish)());
     };
-    on_voucher(&VoucherEntry::save);
-    on_voucher(&VoucherEntry::remove);
+}
+
+/// The write of a new voucher's save: the header that has held its number since it was proposed gets the
+/// date and the lines.
+void save_second(const Path& copy) {
+    Books own{copy};
+    Transaction write{own};
+    append_lines(write, own, {"JV", 2}, year.end, stamped_lines(7));
+    put_header(write, own, {"JV", 2}, year.end, "SU");
+    write.commit();
+}
+
+struct VoucherWrites : VoucherSafety {
+    VoucherWrites() {
+        VoucherEntry entry{books, supervisor, year};
+        EXPECT_FALSE(entry.choose_code("JV"));
+        EXPECT_FALSE(entry.check_editrights(2));
+        books.close_all();
+    }
+
+    const std::function<void(const Path&)> writes[3] = {save_second,
+                                                        change_first(supervisor, &VoucherEntry::save),
+                                                        change_first(supervisor, &VoucherEntry::remove)};
+};
+
+TEST_F(VoucherWrites, HappenWhollyOrNotAtAll) {
+    for (const auto& write : writes)
+        expect_all_or_nothing(books.path(), write);
 
     store_template(books, {"RENT", "Rent", "JV", "SU"}, stamped_lines(1));
     expect_all_or_nothing(books.path(), [](const Path& copy) {
         Books own{copy};
         store_template(own, {"RENT", "Higher rent", "JV", "A"}, stamped_lines(2));
     });
+}
+
+TEST_F(VoucherWrites, ADamagedJournalLeavesThemWholeOrShutsTheBooks) {
+    for (const auto& write : writes) {
+        const DamageCount count = expect_whole_or_refused(books.path(), write, 40);
+        EXPECT_GT(count.damaged.before, 0);
+        EXPECT_GT(count.damaged.refused, 0);
+    }
 }
 
 /// Voucher numbers and their stamps.

@@ -126,6 +126,8 @@ private:
             transaction.append(filled(stock, stock.blank(), item));
             transaction.commit();
         });
+        if (UndoJournal::is_live(scratch_.path()) && below(2))
+            damage_the_journal();
         if (!UndoJournal::is_live(scratch_.path())) {
             // It died before the journal or after the commit: the row count tells.
             Stock& stock = Stock::in(folder);
@@ -137,6 +139,20 @@ private:
         }
         if (below(2))
             append_outside(folder);
+    }
+
+    /// The next open goes on as it would have without the damage, or shuts the folder until somebody puts
+    /// the sound journal back.
+    void damage_the_journal() {
+        const Path journal = scratch_ / UndoJournal::file_name;
+        const std::string sound = read_file(journal);
+        std::mt19937 damage{static_cast<unsigned>(random_())};
+        damage_journal(scratch_.path(), damage);
+        try {
+            const Folder next{scratch_.path()};
+        } catch (const DamagedJournal&) {
+            write_file_atomically(journal, sound);
+        }
     }
 
     void check(Stock& stock, const Items& items) {

@@ -64,14 +64,24 @@ TEST_F(Transactions, FilesAreReplacedWhollyOrNotAtAll) {
     expect_all_or_nothing(path(), replace_files, state_with_order);
 }
 
+TEST_F(Transactions, ADamagedJournalLeavesTheTablesWholeOrShutsTheFolder) {
+    for (const char* name : {"notes.txt", "GONE.TXT"})
+        write_file_atomically(path() / name, name);
+    for (const auto& operation : {change_two_tables, replace_files}) {
+        const DamageCount count = expect_whole_or_refused(path(), operation, 40, state_with_order);
+        EXPECT_GT(count.damaged.before, 0);
+        EXPECT_GT(count.damaged.refused, 0);
+    }
+}
+
 // What a power cut would leave depends on this order alone.
 TEST_F(Transactions, EachStepIsOnTheDiskBeforeTheNextBegins) {
     std::vector<std::string> calls = disk_calls_of([&] { change_two_tables(path()); });
     calls.erase(std::unique(calls.begin(), calls.end()), calls.end());
     EXPECT_THAT(calls, testing::ElementsAre("pwrite STOCK.TAG", "fsync STOCK.TAG", "pwrite TAVO.JNL",
-                                            "fsync TAVO.JNL", "pwrite STOCK.DBF", "pwrite ORDERS.DBF",
-                                            "fsync STOCK.DBF", "fsync ORDERS.DBF", "ftruncate TAVO.JNL",
-                                            "fsync TAVO.JNL"));
+                                            "fsync TAVO.JNL", "pwrite TAVO.JNL", "fsync TAVO.JNL",
+                                            "pwrite STOCK.DBF", "pwrite ORDERS.DBF", "fsync STOCK.DBF",
+                                            "fsync ORDERS.DBF", "ftruncate TAVO.JNL", "fsync TAVO.JNL"));
 }
 
 TEST_F(Transactions, ARowAppendedFromOutsideSurvivesTheRecovery) {

@@ -1,6 +1,7 @@
 #include "support/faults.h"
 
 #include "platform/store/folder.h"
+#include "platform/store/journal.h"
 #include "support/second_process.h"
 
 #include <QScopeGuard>
@@ -72,6 +73,43 @@ std::string state_after_killed_recoveries(const Path& folder, const State& state
     return *states.begin();
 }
 
+/// Every file but the lock file, with its size and checksum.
+std::string listing_of(const Path& folder) {
+    std::string listing;
+    for (const Path& file : files_in(folder)) {
+        if (same_name(file.filename().string(), lock_file_name))
+            continue;
+        const std::string bytes = read_file(file);
+        listing += file.filename().string() + " " + std::to_string(bytes.size()) + " " +
+                   std::to_string(checksum(bytes)) + "\n";
+    }
+    return listing;
+}
+
+/// Opens the folder as the next user would, and counts how that ended.
+void count_ending(Endings& endings, const Path& folder, const std::string& before, const std::string& after,
+                  const State& state) {
+    const std::string untouched = listing_of(folder);
+    std::string found;
+    try {
+        found = state(folder);
+    } catch (const DamagedJournal&) {
+        ++endings.refused;
+        EXPECT_EQ(listing_of(folder), untouched) << "the refusal changed the folder";
+        EXPECT_THROW(state(folder), DamagedJournal) << "the next open went in";
+        return;
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << "the books were left half changed: " << failure.what();
+        return;
+    }
+    if (found == before)
+        ++endings.before;
+    else if (found == after)
+        ++endings.after;
+    else
+        ADD_FAILURE() << "it was neither as before nor as after:\n" << found;
+}
+
 } // namespace
 
 Outcome run_with_fault(Fault fault, int nth, const std::function<void()>& operation) {
@@ -139,6 +177,61 @@ void expect_all_or_nothing(const Path& folder, const Operation& operation, const
             ASSERT_EQ(state(copy.path()), after) << "it was neither as before nor as after:\n" << found;
         }
     }
+}
+
+void damage_journal(const Path& folder, std::mt19937& random) {
+    const Path journal = folder / UndoJournal::file_name;
+    std::string bytes = read_file(journal);
+    ASSERT_GT(bytes.size(), 1u);
+    const auto below = [&](std::size_t limit) { return static_cast<std::size_t>(random() % limit); };
+    switch (below(3)) {
+    case 0:
+        bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
+        break;
+    case 1:
+        // Cut to nothing, it would be a journal that was retired.
+        bytes.resize(1 + below(bytes.size() - 1));
+        break;
+    default:
+        const std::size_t block = std::size_t{8} << below(7);
+        const std::size_t start = below((bytes.size() + block - 1) / block) * block;
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), std::min(block, bytes.size() - start),
+                    '\0');
+    }
+    write_file_atomically(journal, bytes);
+}
+
+DamageCount expect_whole_or_refused(const Path& folder, const Operation& operation, int damages,
+                                    const State& state) {
+    const ScratchFolder undisturbed;
+    copy_folder(folder, undisturbed.path());
+    const std::string before = state(undisturbed.path());
+    operation(undisturbed.path());
+    const std::string after = state(undisturbed.path());
+
+    DamageCount count;
+    for (int nth = 1; !testing::Test::HasFailure(); ++nth) {
+        SCOPED_TRACE("kill at call " + std::to_string(nth));
+        const ScratchFolder killed;
+        copy_folder(folder, killed.path());
+        if (!run_with_fault(Fault::kill, nth, [&] { operation(killed.path()); }).struck)
+            break;
+        ++count.kills;
+        const bool is_live = UndoJournal::is_live(killed.path());
+        for (int damage = 0; is_live && damage < damages && !testing::Test::HasFailure(); ++damage) {
+            SCOPED_TRACE("damage " + std::to_string(damage));
+            const ScratchFolder copy;
+            copy_folder(killed.path(), copy.path());
+            std::mt19937 random{static_cast<unsigned>(nth * damages + damage)};
+            damage_journal(copy.path(), random);
+            ++count.damaged_journals;
+            count_ending(count.damaged, copy.path(), before, after, state);
+        }
+        count_ending(count.killed, killed.path(), before, after, state);
+    }
+    EXPECT_GT(count.kills, 0) << "no call was struck";
+    EXPECT_EQ(count.killed.refused, 0) << "a journal that nothing had damaged was refused";
+    return count;
 }
 
 } // namespace tavo

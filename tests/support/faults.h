@@ -10,6 +10,8 @@
 #include "platform/os/file.h"
 #include "support/support.h"
 
+#include <random>
+
 namespace tavo {
 
 /// A long write that is struck puts its first half into the file.
@@ -46,5 +48,30 @@ void copy_folder(const Path& from, const Path& to);
 /// when it fails.
 void expect_all_or_nothing(const Path& folder, const std::function<void(const Path& copy)>& operation,
                            const std::function<std::string(const Path& copy)>& state = state_of_files);
+
+/// Damages the folder's journal as a disk may: a bit flipped, the tail cut short, or a block zeroed.
+void damage_journal(const Path& folder, std::mt19937& random);
+
+/// How the next open ended, by kind of outcome.
+struct Endings {
+    int before = 0;
+    int after = 0;
+    int refused = 0;
+};
+
+struct DamageCount {
+    int kills = 0;
+    Endings killed;
+    int damaged_journals = 0;
+    Endings damaged;
+};
+
+/// Kills `operation` at every call, and damages each journal that it leaves live in `damages` seeded ways.
+/// The next open must find the books wholly as they were or wholly as the undisturbed operation makes them,
+/// or refuse the folder for its journal and leave journal and tables as they are.
+DamageCount
+expect_whole_or_refused(const Path& folder, const std::function<void(const Path& copy)>& operation,
+                        int damages,
+                        const std::function<std::string(const Path& copy)>& state = state_of_files);
 
 } // namespace tavo

@@ -8,6 +8,9 @@ namespace tavo {
 namespace {
 
 constexpr std::string_view signature = "TAVOJNL1";
+/// In the signature's place until the rest is on the disk: a journal that begins so has not yet counted, and
+/// no table was touched. No flipped bit or zeroed byte turns the signature into it.
+constexpr std::string_view unmarked = "tavojnl1";
 constexpr std::string_view transaction_suffix = ".TRANSACTION.TMP";
 
 void put_number(std::string& bytes, std::uint64_t number) {
@@ -53,6 +56,7 @@ public:
             journal.tables.push_back(table_change());
         for (std::uint64_t count = number(); count > 0; --count)
             journal.files.push_back({name(), name(), name()});
+        check(rest_.size() == 4);
         return journal;
     }
 
@@ -83,7 +87,7 @@ private:
 
     void check(bool sound) const {
         if (!sound)
-            throw Error{ErrorNumber::damaged_file, "The journal is damaged", path_};
+            throw DamagedJournal{path_};
     }
 
     std::string_view rest_;
@@ -176,7 +180,10 @@ void UndoJournal::write(const Path& folder) const {
     File file{folder / file_name, File::overwrite};
     if (is_new)
         sync_folder(folder);
-    file.write_at(0, encode(*this));
+    std::string bytes = encode(*this);
+    file.write_at(0, bytes.replace(0, signature.size(), unmarked));
+    file.sync();
+    file.write_at(0, signature);
     file.sync();
 }
 
@@ -204,10 +211,14 @@ bool UndoJournal::is_live(const Path& folder) {
 void UndoJournal::recover(const Path& folder) {
     if (!is_live(folder))
         return;
-    // No table is touched before the journal is whole on the disk, so half a journal means nothing to undo.
-    const std::string bytes = read_file(folder / file_name);
+    const Path journal = folder / file_name;
+    const std::string bytes = read_file(journal);
     if (is_complete(bytes))
-        Decoder{bytes, folder / file_name}.journal().roll_back(folder);
+        Decoder{bytes, journal}.journal().roll_back(folder);
+    else if (!bytes.starts_with(unmarked))
+        // It counted, so the tables may hold any part of its change. A previous version wrote the signature
+        // with the rest; its journal is treated alike.
+        throw DamagedJournal{journal};
     retire(folder);
     sweep(folder);
 }

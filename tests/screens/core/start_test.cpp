@@ -85,6 +85,27 @@ TEST_F(Start, TheListSortsAndRemovesEntriesButNeverTheDemonstrationCompany) {
     EXPECT_THAT(entries(), ElementsAre("1|Merivane Limited", "2|Acorn"));
 }
 
+TEST_F(Start, ACompanyWhoseJournalIsDamagedStaysShutAndSaysWhatToDo) {
+    // It has its signature, so it counted, but not its checksum.
+    const std::string damaged = "TAVOJNL1" + std::string(20, '\x01');
+    write_file_atomically(installation.demo() / "TAVO.JNL", damaged);
+    const std::string gl = read_file(installation.demo() / "GL.DBF");
+    Operator& op = start().type("\n");
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_EQ(
+            op.type("\n").take_message(),
+            "This company cannot be opened: its undo journal TAVO.JNL is damaged, so a change to the books "
+            "that was cut short cannot be undone, and the books may hold part of it.\n\nTAVO.JNL is kept in " +
+                to_qstring(installation.demo()) +
+                " for whoever repairs the books; do not remove it. Until then, you can add the company "
+                "again from its latest backup into a new folder (Add, Restore accounting data from ZIP file).");
+        EXPECT_EQ(op.screen(), "frmSeleCom");
+    }
+    EXPECT_EQ(read_file(installation.demo() / "TAVO.JNL"), damaged);
+    EXPECT_EQ(read_file(installation.demo() / "GL.DBF"), gl);
+}
+
 TEST_F(Start, ARegisterRowLockedElsewhereIsLeftAloneAndDeleteSaysSo) {
     add_entry(7, "Acorn", installation.demo());
     RootTables other{installation.path()};

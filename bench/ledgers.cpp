@@ -34,6 +34,7 @@ std::size_t month(Run& run) {
     return run.report(monthly_report(run.source(), {.period = run.company.period()}));
 }
 
+/// Of every journal code, as "Check all journal code" gives it: the screen proposes none.
 std::size_t journal(Run& run) {
     return run.report(journal_report(run.source(), {.range = run.company.period()}));
 }

@@ -1,4 +1,5 @@
-// The bank reconciliation and the statements of account, over every account and the whole book.
+// The bank reconciliation, the presented marking and the statements of account, with the criteria that their
+// screens propose.
 #include "bench.h"
 
 #include "ledgers/rules/bank_reconciliation.h"
@@ -9,14 +10,13 @@ namespace tavo::bench {
 namespace {
 
 std::size_t reconciliation(Run& run) {
-    return run.report(bank_reconciliation(run.books, {.period = all_dates}, run.locale));
+    return run.report(bank_reconciliation(run.books, {.period = run.company.period()}, run.locale));
 }
 
+/// Of every account marked as such a partner.
 template <const Partner& partner>
 std::size_t statements(Run& run) {
-    const StatementCriteria every_document{
-        .all_partners = false, .accounts = {"", "\xFF"}, .period = all_dates, .paid_documents = true};
-    return run.report(statement_of_account(run.books, partner, every_document, run.locale));
+    return run.report(statement_of_account(run.books, partner, {.period = run.company.period()}, run.locale));
 }
 
 /// Lists the first bank account and ticks each unpresented line under the filter, without saving.
@@ -25,7 +25,7 @@ std::size_t marking(Run& run) {
     const auto bank = std::ranges::find(chart, "BANK", &Account::group3);
     if (bank == chart.end())
         return 0;
-    PresentedMarks marks{run.books, bank->acc_no, all_dates, run.locale};
+    PresentedMarks marks{run.books, bank->acc_no, run.company.period(), run.locale};
     marks.show_unpresented();
     while (!marks.shown().empty())
         marks.mark(marks.shown().front(), run.company.cosysedate);

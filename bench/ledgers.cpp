@@ -1,4 +1,4 @@
-// The ledgers, the enquiry and the search. The four reports cover the whole book, whatever the period.
+// The ledgers, the enquiry and the search, with the criteria that their screens propose.
 #include "bench.h"
 
 #include "ledgers/rules/account_balances.h"
@@ -14,12 +14,12 @@ namespace tavo::bench {
 namespace {
 
 std::size_t ledger(Run& run) {
-    return run.report(ledger_report(run.source(), {.period = all_dates}));
+    return run.report(ledger_report(run.source(), {.period = run.company.period()}));
 }
 
 /// The same ledger laid out, with its first and last page painted. The figure is the count of pages.
 std::size_t preview(Run& run) {
-    Report report = ledger_report(run.source(), {.period = all_dates}).value();
+    Report report = ledger_report(run.source(), {.period = run.company.period()}).value();
     report.values.merge(named_texts(setup_language(run.locale.language)));
     const Pages pages{std::move(report),
                       {.layout_folder = run.program_folder / "layouts", .locale = run.locale}};
@@ -31,16 +31,19 @@ std::size_t preview(Run& run) {
 }
 
 std::size_t month(Run& run) {
-    return run.report(monthly_report(run.source(), {.period = all_dates}));
+    return run.report(monthly_report(run.source(), {.period = run.company.period()}));
 }
 
+/// Of every journal code, as "Check all journal code" gives it: the screen proposes none.
 std::size_t journal(Run& run) {
-    return run.report(journal_report(run.source(), {.range = all_dates}));
+    return run.report(journal_report(run.source(), {.range = run.company.period()}));
 }
 
+/// The summary, over an empty account range: the profit-and-loss accounts that the screen proposes hold no
+/// documents in the company that `make` fills.
 std::size_t documents(Run& run) {
     return run.report(
-        document_report(run.source(), {.accounts = TextRange{}, .period = all_dates, .detail = true}));
+        document_report(run.source(), {.accounts = TextRange{}, .period = run.company.period()}));
 }
 
 std::size_t enquiry(Run& run) {
@@ -56,7 +59,8 @@ std::size_t movements(Run& run) {
 }
 
 std::size_t search(Run& run) {
-    return run.report(search_transactions(run.books, {.particular = "zanzibar"}, run.locale));
+    return run.report(search_transactions(
+        run.books, {.dates = run.company.period(), .particular = "zanzibar"}, run.locale));
 }
 
 const Case cases[]{{"gl_ledgr", ledger},  {"gl_month", month},   {"gl_jourl", journal},

@@ -18,6 +18,8 @@ using testing::Not;
 
 constexpr int ledger_header = 50;
 constexpr int statement_header = 40;
+/// How closely the second reader places a text, in millimetres.
+constexpr qreal to_a_pixel = 0.2;
 
 class FullSet : public testing::Test {
 protected:
@@ -250,13 +252,40 @@ A\B 7 2023-03-04 900,000,000.00 3,600,000,000.00 Dr
         testing::Contains(testing::Field(&PdfLine::target_file, "許記 a_s-gl(20230101-20231231).pdf")));
 }
 
-TEST_F(FullSet, AParticularInCapitalsStaysClearOfTheDebit) {
+TEST_F(FullSet, AParticularTooWideForItsColumnWrapsAtTheNormalSize) {
     TestBooks books;
     add_accounts(books, {{"1", "Cash", "CA"}});
-    add_vouchers(books,
-                 {{{"JV", 7}, {2023, 3, 4}, {{"1", 1'250'000_money, "WORKSHOP WAGES HOMEWARD MARCH W4"}}}});
+    add_vouchers(
+        books, {{{"JV", 7}, {2023, 3, 4}, {{"1", 1'250'000_money, "WORKSHOP WAGES HOMEWARD MARCH WEEK 4"}}}});
     write(books);
-    EXPECT_THAT(ledger(), HasSubstr("WORKSHOP WAGES HOMEWARD MARCH W4 1,250,000.00"));
+    const std::vector<PdfText> texts = read_pdf_texts(files().ledger);
+    const PdfText first = text_holding("WORKSHOP WAGES HOMEWARD MARCH WE", texts);
+    const PdfText rest = text_holding("EK 4", texts);
+    EXPECT_EQ(std::pair(first.size, rest.size), std::pair(9, 9));
+    EXPECT_NEAR(rest.left, first.left, to_a_pixel);
+    EXPECT_NEAR(rest.top - first.top, pdfbox::n_line_height, to_a_pixel);
+}
+
+TEST_F(FullSet, StatementHeadsStandWhereTheirCellsSayAtTheNormalSize) {
+    SmallBook books;
+    const Locale simplified{Language::simplified, DateFormat::ansi, CodePage::gb()};
+    for (const Locale& locale : {english, traditional, simplified}) {
+        context.locale = locale;
+        write(books);
+        const std::vector<PdfText> sheet = read_pdf_texts(files().balance_sheet);
+        const QString caption = locale(zero_balances_option).trimmed();
+        const PdfText option = text_holding(caption, sheet);
+        const auto cells = static_cast<qreal>(pdfbox::n_fonts_each_line - locale.encode(caption).size());
+        EXPECT_NEAR(option.left, cells * pdfbox::n_col_space, to_a_pixel) << caption.toStdString();
+        EXPECT_NEAR(option.top, text_holding(locale(Text{"As at Date:", "截數日期", "截数日期"}), sheet).top,
+                    0.1);
+
+        // Four columns of 28, 37, 18 and 18 cells and their gaps lie before the percentage.
+        const std::vector<PdfText> profit = read_pdf_texts(files().profit_and_loss);
+        const PdfText rate = text_holding(locale(Text{"P.Rate", "利率"}), profit);
+        EXPECT_EQ(rate.size, 9);
+        EXPECT_NEAR(rate.left, pdfbox::n_left_margin + 105 * pdfbox::n_col_space, to_a_pixel);
+    }
 }
 
 TEST_F(FullSet, ContinuesAnAccountOnTheNextPage) {

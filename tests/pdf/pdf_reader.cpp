@@ -28,6 +28,19 @@ for number, (page, text) in enumerate(zip(pdf['pages'], pages), 1):
         print(number, top, ' '.join(word for x, word in sorted(words)), *target, sep='\t')
 )py";
 
+constexpr const char* text_reader = R"py(
+import subprocess, sys, xml.etree.ElementTree as tree
+pages = tree.fromstring(subprocess.check_output(['pdftohtml', '-xml', '-i', '-stdout', '-zoom', '3', sys.argv[1]]))
+sizes = {}
+for page in pages.iter('page'):
+    scale = float(page.get('width')) / 210
+    for font in page.iter('fontspec'):
+        sizes[font.get('id')] = round(float(font.get('size')) / scale * 72 / 25.4)
+    for text in page.iter('text'):
+        print(page.get('number'), float(text.get('left')) / scale, float(text.get('top')) / scale,
+              sizes[text.get('font')], ''.join(text.itertext()), sep='\t')
+)py";
+
 } // namespace
 
 std::vector<PdfLine> read_pdf(const Path& file) {
@@ -46,6 +59,25 @@ std::string text_below(int top, const std::vector<PdfLine>& lines) {
         if (line.top > top)
             text += '\n' + line.text + (line.target_file.isEmpty() ? "" : " >");
     return text.toStdString();
+}
+
+std::vector<PdfText> read_pdf_texts(const Path& file) {
+    std::vector<PdfText> texts;
+    for (const QString& line : run_python(text_reader, {to_qstring(file)}).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split('\t');
+        texts.push_back(
+            {cells[0].toInt(), cells[1].toDouble(), cells[2].toDouble(), cells[3].toInt(), cells[4]});
+    }
+    return texts;
+}
+
+PdfText text_holding(const QString& text, const std::vector<PdfText>& texts) {
+    const auto found =
+        std::ranges::find_if(texts, [&](const PdfText& each) { return each.text.contains(text); });
+    if (found != texts.end())
+        return *found;
+    ADD_FAILURE() << "No text holds " << text.toStdString();
+    return {};
 }
 
 } // namespace tavo

@@ -174,7 +174,7 @@ TEST_F(Export, LotusFilesReadBack) {
 }
 
 TEST_F(Export, SheetsThatGnumericTakesForLatinKeepTheirBytes) {
-    for (const char* keyword : {"XLS", "DIF", "SYLK"}) {
+    for (const char* keyword : {"XLS", "MOD", "DIF", "SYLK"}) {
         for (const Sample& sample : samples) {
             const QString code_page = "cp" + QString::number(sample.code_page.number());
             EXPECT_EQ(read_by(ssconvert, written(lines_of(sample), keyword), {code_page}),
@@ -208,7 +208,7 @@ TEST_F(Export, WhatASpreadsheetCannotHoldExactlyIsText) {
 
 TEST_F(Export, AFullSheetIsWrittenAndOneRowMoreIsRefused) {
     for (const auto& [keyword, limit] :
-         {std::pair{"XL5", 16383U}, {"XLS", 16383U}, {"WK1", 8191U}, {"WKS", 2047U}}) {
+         {std::pair{"XL5", 16383U}, {"XLS", 16383U}, {"MOD", 16383U}, {"WK1", 8191U}, {"WKS", 2047U}}) {
         ResultSet rows;
         const IntegerColumn number = rows.integer("number", 5);
         for (unsigned n = 1; n <= limit; ++n)
@@ -248,8 +248,6 @@ TEST_F(Export, AFailureHalfwayLeavesTheOldFileAndNamesIt) {
             throw Error{ErrorNumber::write_failed, "The disk is full", "beside"};
     }};
     for (const ExportFormat& format : export_formats) {
-        if (!format.available)
-            continue;
         EXPECT_THAT([&] { return export_result_set(lines_of(samples[0]), file, format.keyword, failing); },
                     testing::ThrowsMessage<Error>("The disk is full: " + file.string()));
         EXPECT_EQ(read_file(file), "old");

@@ -3,8 +3,6 @@
 #include "dorvanix/dialogs/prompts.h"
 #include "platform/export/export.h"
 
-#include <QStandardItemModel>
-
 namespace tavo {
 namespace {
 namespace text {
@@ -44,10 +42,8 @@ frmOutPut::frmOutPut(App& app)
 }
 
 frmExport::frmExport(App& app) : baseform(app, "frmExport", text::export_to_file, 1) {
-    for (int item = 0; const ExportFormat& format : export_formats) {
+    for (const ExportFormat& format : export_formats)
         cboFileFormat.addItem(format.text);
-        static_cast<QStandardItemModel*>(cboFileFormat.model())->item(item++)->setEnabled(format.available);
-    }
     cboFileFormat.setCurrentIndex(default_export_format);
     txtFileName.display_only();
     txtFileName.show_characters(0);

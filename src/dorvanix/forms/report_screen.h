@@ -11,8 +11,8 @@ namespace tavo {
 /// The two boxes of a date range and their calendar buttons. They start with the accounting period.
 struct DateRange {
     explicit DateRange(baseform* form)
-        : txtStartDate(form, "txtStartDate", form->app.company.cosyssdate),
-          txtEndDate(form, "txtEndDate", form->app.company.cosysedate) {}
+        : txtStartDate(form, "txtStartDate", form->app.company.period().start),
+          txtEndDate(form, "txtEndDate", form->app.company.period().end) {}
 
     Period period() const { return {txtStartDate.value(), txtEndDate.value()}; }
     Item start() { return Across{txtStartDate, cmdLookStDate}; }

@@ -149,9 +149,7 @@ private:
         put_right(j_code_.end(), j_code, {.size = code.size() > 11 ? 7 : code.size() > 9 ? 8 : 9});
         put(j_no_.start, j_no);
         put(date_.start, locale(tr_date));
-        // A line full of capitals is wider than its column, and may use what the debit leaves of the next.
-        put_within(particular_.start, debit_.end() - document().text_width(grouped_text(debit)) - n_col_space,
-                   locale.decode(pieces.empty() ? "" : pieces.front()));
+        put_stored(particular_.start, pieces.empty() ? "" : pieces.front());
         put_unless_zero(debit_, debit);
         put_unless_zero(credit_, rows_.get(row, rows_.credit));
         put_figure(balance_, rows_.get(row, rows_.balance));

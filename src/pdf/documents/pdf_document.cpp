@@ -42,10 +42,6 @@ PdfFont& PdfDocument::font_of(int size) {
     return fonts_.try_emplace(size, font_name_, size * units_per_point).first->second;
 }
 
-qreal PdfDocument::text_width(const QString& text, int size) {
-    return font_of(size).width(text) / units_per_mm;
-}
-
 void PdfDocument::draw_text(QPointF at, const QString& text, const Lettering& lettering) {
     PdfFont& font = font_of(lettering.size);
     QPointF start = at * units_per_mm;

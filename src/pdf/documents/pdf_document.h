@@ -40,7 +40,6 @@ public:
     PdfDocument(const Path& file, const QString& title, QString font_name);
 
     void add_page();
-    qreal text_width(const QString& text, int size = Lettering{}.size);
     void draw_text(QPointF at, const QString& text, const Lettering& lettering);
     /// An outline; without height, a horizontal rule.
     void draw_box(const QRectF& box, const Stroke& stroke);

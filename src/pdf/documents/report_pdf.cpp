@@ -5,7 +5,6 @@ namespace {
 
 /// Of the frame and of a line's link.
 constexpr qreal left_edge = pdfbox::n_left_margin - 2;
-constexpr int smallest_size = 6;
 
 } // namespace
 
@@ -39,13 +38,6 @@ void ReportPdf::draw_rules_under_heads() {
 void ReportPdf::put_right(qreal right, const QString& text, Lettering lettering) {
     lettering.placed_by = TextEnd::right;
     draw_unicode_text(right, n_top_y, text, lettering);
-}
-
-void ReportPdf::put_within(qreal left, qreal right, const QString& text) {
-    Lettering lettering;
-    while (lettering.size > smallest_size && left + document().text_width(text, lettering.size) > right)
-        --lettering.size;
-    draw_unicode_text(left, n_top_y, text, lettering);
 }
 
 void ReportPdf::put_figure(const Column& column, Money amount) {

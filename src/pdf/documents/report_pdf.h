@@ -25,8 +25,6 @@ protected:
     void put(qreal left, const QString& text) { draw_unicode_text(left, n_top_y, text); }
     void put_stored(qreal left, std::string_view text) { put(left, locale.decode(text)); }
     void put_right(qreal right, const QString& text, Lettering lettering = {});
-    /// In smaller type if it would otherwise reach beyond `right`.
-    void put_within(qreal left, qreal right, const QString& text);
     /// At the column's end; a negative one red and in parentheses.
     void put_figure(const Column& column, Money amount);
     void put_unless_zero(const Column& column, Money amount);
@@ -34,13 +32,11 @@ protected:
     void rule(const Column& column, qreal width, qreal lift = 0);
     void double_rule(const Column& column, qreal lift = 0);
     void link_line(const QString& file, PdfPlace target);
+    /// Where a text starts that ends in the page's last cell, going by its length in bytes.
+    qreal flush_right(const QString& text) const;
 
     const PdfContext& context;
     const Locale& locale;
-
-private:
-    /// Where a text starts that ends in the page's last cell, going by its length in bytes.
-    qreal flush_right(const QString& text) const;
 };
 
 } // namespace tavo

@@ -34,16 +34,14 @@ private:
         draw_top(locale(Text{"Issue At:", "列印時間:", "列印时间:"}));
         chk_pg();
         put(n_left_margin, style_.left_condition);
-        // A little lower, to stay clear of a long title.
-        draw_unicode_text(n_page_width, n_top_y + 1, style_.right_condition, {.placed_by = TextEnd::right});
+        put(flush_right(style_.right_condition), style_.right_condition);
         draw_frame();
         chk_pg();
         put(number_.start, locale(Text{"A/C Type", "科目類型", "科目类型"}));
         chk_pg();
         for (const Column* column : {&number_, &name_, &amount_, &total_})
             put(column->start + 5, column->head);
-        // At full size it would cross the frame.
-        draw_unicode_text(percentage_.start, n_top_y, percentage_.head, {.size = 8});
+        put(percentage_.start, percentage_.head);
         draw_rules_under_heads();
         if (n_page_no > 1)
             chk_pg();

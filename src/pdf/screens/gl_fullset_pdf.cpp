@@ -133,12 +133,11 @@ private:
         recompute();
         const FullSetOutcome outcome =
             write({txtFYSD.value(), period, txtPdfFolder.value(), chkShowZeroBalances.isChecked()});
+        // A run that writes its files ends without a word: its progress was in the wait window.
         if (outcome.failure)
             poperror(app, *outcome.failure);
         else if (outcome.ledger_pages == 0)
             popmess(app, catalogue.msg_none_record);
-        else
-            app.desktop.notice(catalogue.msg_save_ok);
     }
 
     FullSetOutcome write(const FullSetCriteria& criteria) {

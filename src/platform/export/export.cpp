@@ -32,6 +32,8 @@ constexpr Writer writers[] = {
     {"WKS", write_wks, 2047, 256, 239},
     {"WR1", write_wk1, 8191, 256, 239},
     {"WRK", write_wrk, 8191, 256, 239},
+    // Multiplan 4 keeps its models in the binary form of Excel 2.1.
+    {"MOD", write_excel_2, 16383, 256, 255},
     {"DIF", write_dif},
     {"SDF", write_sdf},
     {"SYLK", write_sylk},

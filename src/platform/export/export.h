@@ -15,8 +15,6 @@ struct ExportFormat {
     const char* text;
     const char* extension;
     const char* keyword;
-    /// One that is not available is listed, but cannot be chosen.
-    bool available = true;
 };
 
 /// The list of the export dialog, in its order.
@@ -32,8 +30,7 @@ inline constexpr std::array<ExportFormat, 15> export_formats{{
     {"Lotus 1-2-3 1-A (WKS)", "WKS", "WKS"},
     {"Symphony 1.10 (WR1)", "WR1", "WR1"},
     {"Symphony 1.01 (WRK)", "WRK", "WRK"},
-    // No description of this format is published. Multiplan reads SYLK.
-    {.text = "Multiplan 4.01 (MOD)", .extension = "MOD", .keyword = "MOD", .available = false},
+    {"Multiplan 4.01 (MOD)", "MOD", "MOD"},
     {"Data Interchange Format (DIF)", "DIF", "DIF"},
     {"System Data Format (SDF)", "SDF", "SDF"},
     {"Symbolic Link Format (SYLK)", "SLK", "SYLK"},

@@ -32,7 +32,7 @@ TEST_F(ScreenTest, WritesTheSetForTheTypedPeriod) {
 
     op.type("\t\n");
     EXPECT_EQ(op.screen(), "GL_FULLSET_PDF");
-    EXPECT_EQ(op.notice(), "Save completed !");
+    EXPECT_EQ(op.notice(), "");
     EXPECT_EQ(files_in(folder).size(), 3U);
     EXPECT_THAT(text_of(op.text("txtLedgerFileName")), HasSubstr("Financial Year Start At: 01/01/2024"));
     EXPECT_THAT(text_of(op.text("txtProfitLossFileName")), HasSubstr("From 01/02/2024 To 31/03/2024"));

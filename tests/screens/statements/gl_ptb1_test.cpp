@@ -24,6 +24,14 @@ void add_shelves(Books& books, int count) {
     add_vouchers(books, {voucher});
 }
 
+/// From the menu, with the proposed period, into `file` in the format of that item of the list.
+void export_trial_balance(Operator& op, int item, const QString& format, const Path& file) {
+    op.choose("22").click("cmdOK").press(Qt::Key_Down).type("\n");
+    op.press(Qt::Key_Home).press(Qt::Key_Down, item - 1);
+    EXPECT_EQ(op.text("cboFileFormat"), format);
+    op.click("cmdSaveAs").pick_file(file).click("cmdOK");
+}
+
 } // namespace
 
 TEST_F(ScreenTest, TrialBalanceIsPreviewedForTheTypedPeriod) {
@@ -84,16 +92,25 @@ TEST_F(ScreenTest, AnExportThatItsFormatCannotHoldIsRefusedAndWritesNothing) {
     const ScratchFolder folder;
     const Path file = folder / "TB.WKS";
 
-    op.choose("22").click("cmdOK").press(Qt::Key_Down).type("\n");
-    op.press(Qt::Key_Home).press(Qt::Key_Down, 8);
-    EXPECT_EQ(op.text("cboFileFormat"), "Lotus 1-2-3 1-A (WKS)");
-    op.click("cmdSaveAs").pick_file(file).click("cmdOK");
+    export_trial_balance(op, 9, "Lotus 1-2-3 1-A (WKS)", file);
     EXPECT_EQ(
         op.take_message(),
         "This file format holds at most 2,047 rows. Nothing was written. Please choose another format.");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(op.notice(), "");
     EXPECT_EQ(op.screen(), "frmGlPtb1");
+}
+
+TEST_F(ScreenTest, AMultiplanExportIsASheetThatASpreadsheetReads) {
+    Operator& op = log_in();
+    const ScratchFolder folder;
+    const Path file = folder / "TB.MOD";
+
+    export_trial_balance(op, 12, "Multiplan 4.01 (MOD)", file);
+    EXPECT_EQ(op.screen(), "frmGlPtb1");
+    const QString sheet =
+        run_program("ssconvert", {"-T", "Gnumeric_stf:stf_csv", to_qstring(file), "fd://1"});
+    EXPECT_THAT(sheet.toStdString(), HasSubstr("\n,,1110,\"Bank - current account\",CA,"));
 }
 
 TEST_F(ScreenTest, TrialBalanceRefusesReversedDatesAndAYearStartOutsideItsWindow) {

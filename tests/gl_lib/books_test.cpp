@@ -34,6 +34,38 @@ TEST(TableAccess, LookUpsMatchTheWholeKeyAndTestOnlyTheEndOfARange) {
     EXPECT_FALSE(CheckDocument(books, "INV"));
 }
 
+TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItIsClosed) {
+    TestBooks books;
+    TestBooks elsewhere;
+    add_accounts(elsewhere, {{"1010", "bank"}});
+    ChtAcc& working = books.chtacc();
+    rename_file(books.path() / "GL.DBF", books.path() / "OLD.DBF");
+
+    // Another name stands in for nothing; a table that works keeps its file.
+    Open_Picked(books, books.path() / "OLD.DBF");
+    EXPECT_TRUE(books.is_open("old"));
+    EXPECT_EQ(&Open_Picked(books, elsewhere.path() / "CHTACC.DBF"), &working);
+    EXPECT_THROW(books.gl(), Error);
+
+    // Typed as its own, read from its file, and used in its own folder.
+    Table& picked = Open_Picked(books, elsewhere.path() / "GL.DBF");
+    EXPECT_EQ(&picked, &books.gl());
+    Close_Table(books, "chtacc");
+    rename_file(books.path() / "CHTACC.DBF", books.path() / "ASIDE.DBF");
+    Open_Picked(books, elsewhere.path() / "CHTACC.DBF");
+    EXPECT_EQ(get_name(books.chtacc(), "acc_no", books.chtacc().acc_name, "1010"), "bank");
+    EXPECT_FALSE(lan_excl(elsewhere, "chtacc"));
+    {
+        Transaction write{books};
+        EXPECT_THROW(write.update(books.chtacc().rows().front().set(books.chtacc().acc_name, "Cash")), Error);
+    }
+    EXPECT_EQ(get_name(elsewhere.chtacc(), "acc_no", elsewhere.chtacc().acc_name, "1010"), "bank");
+
+    Close_Table(books, "chtacc");
+    EXPECT_TRUE(lan_excl(elsewhere, "chtacc"));
+    EXPECT_THROW(books.chtacc(), Error) << "closed, the table is missing again";
+}
+
 TEST(Chart, FindsShortAndLongNumbersExactly) {
     TestBooks books{widest};
     EXPECT_FALSE(Chart{books}.find(""));

@@ -180,6 +180,24 @@ TEST_F(Parameters, EachConversionRunsOnceAndSaveKeepsItsResult) {
     EXPECT_EQ(op.text("txtCoSysCoName"), "華興貿易");
 }
 
+TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
+    language = Language::traditional;
+    const ScratchFolder aside;
+    rename_file(installation.path() / "BIG5.DBF", aside / "BIG5.DBF");
+    Operator& op = turn_to(log_in().choose("31"), 5).fill("txtCoSysCoName", "華興貿易").click("cmdOK");
+    turn_to(op.choose("31"), 5).click("cmdBIG2GB");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.pick_file(aside / "BIG5.DBF");
+    EXPECT_EQ(op.message(), "注意：這間公司的所有資料將會轉換至簡体字內碼，確定轉換嗎？");
+    EXPECT_EQ(op.answer(msg_yes).take_message(), "完成！");
+    EXPECT_EQ(saved().cosysconame, CodePage::gb().encode(u"华兴贸易"));
+
+    // The converter read its tables and closed them, so the other direction asks again.
+    op.click("cmdGB2BIG").press(Qt::Key_Escape);
+    EXPECT_EQ(op.take_exit_code(), 1);
+    EXPECT_EQ(op.message(), "");
+}
+
 TEST_P(Gallery, Parameters) {
     Operator& op = log_in().choose("31");
     for (int page = 1; page <= 6; ++page) {

@@ -33,26 +33,31 @@ TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
     EXPECT_EQ(diagnostic_file_name(installation.demo(), now, DateFormat::ansi), "204-1030.ERR");
 }
 
-TEST_F(ErrLog, AMissingTableIsAskedForOnceAndTheStepTriedAgain) {
+TEST_F(ErrLog, APickedTableStandsInForTheMissingOneUntilItIsClosed) {
     Operator& op = log_in();
-    const Path aside = installation.demo() / "ASIDE.DBF";
-    const auto open_gl = [&] { Close_Table(books(), "gl"), books().gl(); };
+    const Money bank = balance_of(books(), "1110", {{}, {2024, 12, 31}});
+    const ScratchFolder aside;
+    const Path picked = aside / "GL.DBF";
+    std::filesystem::copy_file(gl_file, aside / "OLD.DBF");
+    rename_file(gl_file, picked);
 
-    rename_file(gl_file, aside);
-    op.run(open_gl);
-    rename_file(aside, gl_file);
-    op.pick_file(gl_file);
-    EXPECT_TRUE(books().is_open("gl"));
+    // A file of another name is opened under that name, so the step, tried again from the output choice,
+    // needs the missing one still.
+    op.choose("22").click("cmdOK").type("\n").pick_file(aside / "OLD.DBF");
+    EXPECT_TRUE(books().is_open("old"));
+    ASSERT_EQ(op.type("\n").screen(), "QFileDialog");
+    op.pick_file(picked).type("\n");
+    EXPECT_EQ(books().gl().path(), picked);
+    EXPECT_THAT(op.preview_text(), HasSubstr("|" + grouped_text(bank).toStdString() + "\n1120|"));
     EXPECT_EQ(op.take_exit_code(), std::nullopt);
 
-    rename_file(gl_file, aside);
-    op.run(open_gl).press(Qt::Key_Escape);
+    // Closed, it is missing again; giving up then ends the run without a diagnostic file.
+    op.press(Qt::Key_Escape).run([&] { Close_Table(books(), "gl"), books().gl(); });
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.press(Qt::Key_Escape);
     EXPECT_EQ(op.take_exit_code(), 1);
-    EXPECT_FALSE(is_file(diagnosis)) << "the operator gave up";
-
-    op.run(open_gl).pick_file(aside).take_message();
-    EXPECT_EQ(op.take_exit_code(), 1);
-    EXPECT_TRUE(is_file(diagnosis)) << "the retry failed again";
+    EXPECT_FALSE(is_file(diagnosis));
+    EXPECT_EQ(op.message(), "");
 }
 
 } // namespace tavo

@@ -34,7 +34,7 @@ TEST(TableAccess, LookUpsMatchTheWholeKeyAndTestOnlyTheEndOfARange) {
     EXPECT_FALSE(CheckDocument(books, "INV"));
 }
 
-TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItIsClosed) {
+TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItsOwnFileIsBack) {
     TestBooks books;
     TestBooks elsewhere;
     add_accounts(elsewhere, {{"1010", "bank"}});
@@ -61,9 +61,15 @@ TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItIsClosed) {
     }
     EXPECT_EQ(get_name(elsewhere.chtacc(), "acc_no", elsewhere.chtacc().acc_name, "1010"), "bank");
 
+    // Closed, it is opened from there again until the table's own file is back.
     Close_Table(books, "chtacc");
     EXPECT_TRUE(lan_excl(elsewhere, "chtacc"));
-    EXPECT_THROW(books.chtacc(), Error) << "closed, the table is missing again";
+    EXPECT_EQ(books.chtacc().path(), elsewhere.path() / "CHTACC.DBF");
+    rename_file(books.path() / "ASIDE.DBF", books.path() / "CHTACC.DBF");
+    EXPECT_EQ(books.chtacc().path(), elsewhere.path() / "CHTACC.DBF");
+    CloseSysDBF(books);
+    EXPECT_EQ(books.chtacc().path(), books.path() / "CHTACC.DBF");
+    EXPECT_TRUE(lan_excl(elsewhere, "chtacc"));
 }
 
 TEST(Chart, FindsShortAndLongNumbersExactly) {

@@ -192,8 +192,12 @@ TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     EXPECT_EQ(op.answer(msg_yes).take_message(), "完成！");
     EXPECT_EQ(saved().cosysconame, CodePage::gb().encode(u"华兴贸易"));
 
-    // The converter read its tables and closed them, so the other direction asks again.
-    op.click("cmdGB2BIG").press(Qt::Key_Escape);
+    // The picked table is read from there again; giving up on the other one ends the run.
+    rename_file(installation.path() / "GB.DBF", aside / "GB.DBF");
+    op.click("cmdGB2BIG");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Select a DBF: GB.DBF");
+    op.press(Qt::Key_Escape);
     EXPECT_EQ(op.take_exit_code(), 1);
     EXPECT_EQ(op.message(), "");
 }

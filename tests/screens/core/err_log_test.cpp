@@ -33,7 +33,7 @@ TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
     EXPECT_EQ(diagnostic_file_name(installation.demo(), now, DateFormat::ansi), "204-1030.ERR");
 }
 
-TEST_F(ErrLog, APickedTableStandsInForTheMissingOneUntilItIsClosed) {
+TEST_F(ErrLog, APickedTableStandsInForTheMissingOneAndTheStepGoesOn) {
     Operator& op = log_in();
     const Money bank = balance_of(books(), "1110", {{}, {2024, 12, 31}});
     const ScratchFolder aside;
@@ -51,13 +51,28 @@ TEST_F(ErrLog, APickedTableStandsInForTheMissingOneUntilItIsClosed) {
     EXPECT_THAT(op.preview_text(), HasSubstr("|" + grouped_text(bank).toStdString() + "\n1120|"));
     EXPECT_EQ(op.take_exit_code(), std::nullopt);
 
-    // Closed, it is missing again; giving up then ends the run without a diagnostic file.
+    // Closed and opened again, it comes from the picked file. Giving up on another missing table ends the
+    // run without a diagnostic file.
     op.press(Qt::Key_Escape).run([&] { Close_Table(books(), "gl"), books().gl(); });
+    EXPECT_EQ(books().gl().path(), picked);
+    rename_file(installation.demo() / "CHTACC.DBF", aside / "CHTACC.DBF");
+    op.run([&] { Close_Table(books(), "chtacc"), books().chtacc(); });
     ASSERT_EQ(op.screen(), "QFileDialog");
     op.press(Qt::Key_Escape);
     EXPECT_EQ(op.take_exit_code(), 1);
     EXPECT_FALSE(is_file(diagnosis));
     EXPECT_EQ(op.message(), "");
+}
+
+TEST_F(ErrLog, ATableMissingWhenTheCompanyOpensIsAskedForOnce) {
+    const ScratchFolder aside;
+    rename_file(gl_file, aside / "GL.DBF");
+    Operator& op = start().type("\n\n");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.pick_file(aside / "GL.DBF");
+    // Opening the company reads the ledger's widths and closes it: the menu's screens find it all the same.
+    EXPECT_THAT(log_in().choose("22").click("cmdOK").type("\n\n").preview_text(), HasSubstr("Trial Balance"));
+    EXPECT_EQ(books().gl().path(), aside / "GL.DBF");
 }
 
 } // namespace tavo

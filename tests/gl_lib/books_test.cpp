@@ -55,9 +55,12 @@ TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItsOwnFileIsBack) {
     Open_Picked(books, elsewhere.path() / "CHTACC.DBF");
     EXPECT_EQ(get_name(books.chtacc(), "acc_no", books.chtacc().acc_name, "1010"), "bank");
     EXPECT_FALSE(lan_excl(elsewhere, "chtacc"));
-    {
+    try {
         Transaction write{books};
-        EXPECT_THROW(write.update(books.chtacc().rows().front().set(books.chtacc().acc_name, "Cash")), Error);
+        write.update(books.chtacc().rows().front().set(books.chtacc().acc_name, "Cash"));
+        ADD_FAILURE() << "a stand-in was written";
+    } catch (const Error& refusal) {
+        EXPECT_EQ(refusal.number, ErrorNumber::access_denied);
     }
     EXPECT_EQ(get_name(elsewhere.chtacc(), "acc_no", elsewhere.chtacc().acc_name, "1010"), "bank");
 

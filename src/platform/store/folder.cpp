@@ -102,6 +102,11 @@ void Folder::close_all() {
         close(tables_.begin()->first);
 }
 
+bool Folder::is_stand_in(const Table& table) const {
+    const auto stand_in = stand_ins_.find(upper_ascii(table.name()));
+    return stand_in != stand_ins_.end() && &table.folder() == stand_in->second.get();
+}
+
 bool Folder::is_free(std::string_view name) const {
     return !lock_file_.is_locked_elsewhere(lock_bytes::whole(name));
 }

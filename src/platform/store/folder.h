@@ -48,6 +48,7 @@ private:
 
     void enter(Sharing sharing);
     void leave() noexcept;
+    bool is_stand_in(const Table& table) const;
     void wait_for_commit_lock(Sharing sharing);
     void release_use(const std::string& name) noexcept;
 

@@ -51,9 +51,20 @@ TEST_F(ErrLog, APickedTableStandsInForTheMissingOneAndTheStepGoesOn) {
     EXPECT_THAT(op.preview_text(), HasSubstr("|" + grouped_text(bank).toStdString() + "\n1120|"));
     EXPECT_EQ(op.take_exit_code(), std::nullopt);
 
+    // Its rows would be journalled in the wrong folder, so a write is refused and the run goes on.
+    op.press(Qt::Key_Escape).run([&] {
+        try_writing(app(), [&] {
+            Transaction write{books()};
+            write.append(books().gl().blank());
+            write.commit();
+        });
+    });
+    EXPECT_TRUE(op.take_message().startsWith("The data could not be written"));
+    EXPECT_EQ(op.take_exit_code(), std::nullopt);
+
     // Closed and opened again, it comes from the picked file. Giving up on another missing table ends the
     // run without a diagnostic file.
-    op.press(Qt::Key_Escape).run([&] { Close_Table(books(), "gl"), books().gl(); });
+    op.run([&] { Close_Table(books(), "gl"), books().gl(); });
     EXPECT_EQ(books().gl().path(), picked);
     rename_file(installation.demo() / "CHTACC.DBF", aside / "CHTACC.DBF");
     op.run([&] { Close_Table(books(), "chtacc"), books().chtacc(); });

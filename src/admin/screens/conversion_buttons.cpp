@@ -47,8 +47,9 @@ void ConversionButtons::convert(const Direction& direction, int& times) {
         return popmess(app_, text::msg_onlyonetimes);
     // Read before the question, so that a missing code table is asked for, and the step tried again,
     // before the operator has said yes.
-    const TextMapping mapping = std::bind_front(direction.map, big5gb{app_.root});
-    if (!yesno(app_, direction.msg_confirmtoconvert, msg_no))
+    TextMapping mapping;
+    if (!try_writing(app_, [&] { mapping = std::bind_front(direction.map, big5gb{app_.root}); }) ||
+        !yesno(app_, direction.msg_confirmtoconvert, msg_no))
         return;
 
     std::optional<ConversionObstacle> obstacle;

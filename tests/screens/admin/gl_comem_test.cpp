@@ -192,8 +192,13 @@ TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     EXPECT_EQ(op.answer(msg_yes).take_message(), "完成！");
     EXPECT_EQ(saved().cosysconame, CodePage::gb().encode(u"华兴贸易"));
 
+    // A damaged code table is told of, and the run goes on.
+    const Path gb = installation.path() / "GB.DBF";
+    File{gb, File::update}.write_at(std::filesystem::file_size(gb) - 5, "oops");
+    EXPECT_TRUE(op.click("cmdGB2BIG").take_message().startsWith("無法寫入資料"));
+
     // The picked table is read from there again; giving up on the other one ends the run.
-    rename_file(installation.path() / "GB.DBF", aside / "GB.DBF");
+    rename_file(gb, aside / "GB.DBF");
     op.click("cmdGB2BIG");
     ASSERT_EQ(op.screen(), "QFileDialog");
     EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Select a DBF: GB.DBF");

@@ -26,28 +26,50 @@ QString write_diagnosis(App& app, const Error& error) {
     return "-";
 }
 
+/// The program's own table set that the file belongs to, if any.
+Folder* table_set_of(App& app, const Path& file) {
+    if (app.open_books && same_folder(file.parent_path(), app.sele_dir()))
+        return &*app.open_books;
+    return same_folder(file.parent_path(), app.app_fulldir()) ? &app.root : nullptr;
+}
+
+bool ends_the_run(App& app, const Error& error) {
+    const QString file = write_diagnosis(app, error);
+    poperror(
+        app,
+        must_end.in(app.language).arg(QString::number(static_cast<int>(error.number)), error.what(), file));
+    return false;
+}
+
+/// The operator's chance to bring a missing table back from wherever it lies. A file of another name opens
+/// under that name, so the step that is tried again asks for the missing one again.
+bool pick_table(App& app, Folder& tables, const Path& missing) {
+    const QString prompt = "Select a DBF: " + to_qstring(missing.filename());
+    const Path picked = ask_open_file(app, prompt, missing.parent_path(), "DBF", "SELECT");
+    if (picked.empty())
+        return false;
+    try {
+        Open_Picked(tables, picked);
+        return true;
+    } catch (const Error& failure) {
+        return ends_the_run(app, failure);
+    }
+}
+
 } // namespace
 
 bool ErrLog(App& app, const std::exception& failure, bool is_retry) {
     const auto* numbered = dynamic_cast<const Error*>(&failure);
     const Error error = numbered ? *numbered : Error{ErrorNumber::internal, failure.what()};
 
-    if (!is_retry && error.number == ErrorNumber::file_missing &&
-        same_name(error.file.extension().string(), ".DBF")) {
-        // The operator's chance to bring the file, or its share, back.
-        const QString prompt = "Select a DBF: " + to_qstring(error.file.filename());
-        return !ask_open_file(app, prompt, error.file.parent_path(), "DBF", "SELECT").empty();
-    }
+    if (is_missing_table(error))
+        if (Folder* tables = table_set_of(app, error.file))
+            return pick_table(app, *tables, error.file);
     // The store rebuilds a tag that it finds at fault, so the second try has a sound one.
     if (!is_retry &&
         (error.number == ErrorNumber::damaged_index || error.number == ErrorNumber::row_out_of_range))
         return true;
-
-    const QString file = write_diagnosis(app, error);
-    poperror(
-        app,
-        must_end.in(app.language).arg(QString::number(static_cast<int>(error.number)), error.what(), file));
-    return false;
+    return ends_the_run(app, error);
 }
 
 } // namespace tavo

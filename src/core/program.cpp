@@ -123,7 +123,9 @@ private:
     }
 
     void prepare(const ChosenCompany& company) {
-        Books& books = app_.open_books.emplace(canonical_folder(company.folder));
+        // Tried again after a missing table was picked, it keeps the table set that holds the pick.
+        Books& books =
+            app_.open_books ? *app_.open_books : app_.open_books.emplace(canonical_folder(company.folder));
         check_group_dbf(books);
         del_temporary_file(books.path(), app_.today());
         check_vhsample_dbf(books);

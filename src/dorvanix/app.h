@@ -37,13 +37,13 @@ struct App : Globals {
     std::function<bool(const std::exception& error, bool is_retry)> error_handler;
 
     /// Runs a step that the operator set off. No exception may pass through the toolkit, so whatever it
-    /// throws goes to the error handler.
+    /// throws goes to the error handler, which also bounds how often the step is tried again.
     void guard(const Action& step) {
         for (bool is_retry = false; step; is_retry = true) {
             try {
                 return step();
             } catch (const std::exception& error) {
-                if (!error_handler(error, is_retry) || is_retry)
+                if (!error_handler(error, is_retry))
                     return;
             }
         }

@@ -19,6 +19,13 @@ void Close_Table(Folder& folder, std::string_view table) {
     folder.close(table);
 }
 
+Table& Open_Picked(Folder& folder, const Path& file) {
+    const std::string name = file.stem().string();
+    // A table of the system's own is typed, as its users expect; any other opens as it is.
+    const TableDefinition* known = find_table(name);
+    return folder.open_stand_in(file, known ? *known : TableDefinition{name});
+}
+
 void OpenSysDBF(Books& books) {
     for (const std::string& table : gatable)
         Open_Table(books, table);

@@ -40,6 +40,9 @@ public:
 // By name, in any case.
 Table& Open_Table(Folder& folder, std::string_view table);
 void Close_Table(Folder& folder, std::string_view table);
+/// Opens a table file from wherever it lies, under the name of its file, in the place of a table of that
+/// name that the folder lacks (see `Folder::open_stand_in`).
+Table& Open_Picked(Folder& folder, const Path& file);
 
 void OpenSysDBF(Books& books);
 void CloseSysDBF(Books& books);

@@ -135,14 +135,20 @@ const std::vector<std::string> gatable{"Ana_Code", "ChtAcc", "Gl",   "Group1",  
 const std::vector<std::string> garoottable{"AccType", "Comp_Sys", "MenuSet"};
 
 const TableDefinition& table_named(std::string_view name) {
+    if (const TableDefinition* table = find_table(name))
+        return *table;
+    throw Error{ErrorNumber::internal, "There is no table " + std::string{name}};
+}
+
+const TableDefinition* find_table(std::string_view name) {
     for (const TableDefinition* table :
          {&Ana_Code::definition, &ChtAcc::definition, &Gl::definition, &Group::definitions[0],
           &Group::definitions[1], &Group::definitions[2], &Journal::definition, &Tran::definition,
           &User::definition, &Usermenu::definition, &VhSample::definition, &VhTran::definition,
           &AccType::definition, &Comp_Sys::definition, &MenuSet::definition})
         if (same_name(table->name, name))
-            return *table;
-    throw Error{ErrorNumber::internal, "There is no table " + std::string{name}};
+            return table;
+    return nullptr;
 }
 
 TableDefinition with_widths(TableDefinition definition, Widths widths) {

@@ -224,6 +224,8 @@ extern const std::vector<std::string> garoottable;
 
 /// The definition of one of those fifteen, by its name in any case.
 const TableDefinition& table_named(std::string_view name);
+/// The same, or null for a name that is none of theirs.
+const TableDefinition* find_table(std::string_view name);
 /// A company table's definition for a company of these widths.
 TableDefinition with_widths(TableDefinition definition, Widths widths);
 

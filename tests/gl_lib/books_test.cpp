@@ -34,6 +34,47 @@ TEST(TableAccess, LookUpsMatchTheWholeKeyAndTestOnlyTheEndOfARange) {
     EXPECT_FALSE(CheckDocument(books, "INV"));
 }
 
+TEST(TableAccess, APickedFileStandsInForAMissingTableUntilItsOwnFileIsBack) {
+    TestBooks books;
+    TestBooks elsewhere;
+    add_accounts(elsewhere, {{"1010", "bank"}});
+    ChtAcc& working = books.chtacc();
+    rename_file(books.path() / "GL.DBF", books.path() / "OLD.DBF");
+
+    // Another name stands in for nothing; a table that works keeps its file.
+    Open_Picked(books, books.path() / "OLD.DBF");
+    EXPECT_TRUE(books.is_open("old"));
+    EXPECT_EQ(&Open_Picked(books, elsewhere.path() / "CHTACC.DBF"), &working);
+    EXPECT_THROW(books.gl(), Error);
+
+    // Typed as its own, read from its file, and used in its own folder.
+    Table& picked = Open_Picked(books, elsewhere.path() / "GL.DBF");
+    EXPECT_EQ(&picked, &books.gl());
+    Close_Table(books, "chtacc");
+    rename_file(books.path() / "CHTACC.DBF", books.path() / "ASIDE.DBF");
+    Open_Picked(books, elsewhere.path() / "CHTACC.DBF");
+    EXPECT_EQ(get_name(books.chtacc(), "acc_no", books.chtacc().acc_name, "1010"), "bank");
+    EXPECT_FALSE(lan_excl(elsewhere, "chtacc"));
+    try {
+        Transaction write{books};
+        write.update(books.chtacc().rows().front().set(books.chtacc().acc_name, "Cash"));
+        ADD_FAILURE() << "a stand-in was written";
+    } catch (const Error& refusal) {
+        EXPECT_EQ(refusal.number, ErrorNumber::access_denied);
+    }
+    EXPECT_EQ(get_name(elsewhere.chtacc(), "acc_no", elsewhere.chtacc().acc_name, "1010"), "bank");
+
+    // Closed, it is opened from there again until the table's own file is back.
+    Close_Table(books, "chtacc");
+    EXPECT_TRUE(lan_excl(elsewhere, "chtacc"));
+    EXPECT_EQ(books.chtacc().path(), elsewhere.path() / "CHTACC.DBF");
+    rename_file(books.path() / "ASIDE.DBF", books.path() / "CHTACC.DBF");
+    EXPECT_EQ(books.chtacc().path(), elsewhere.path() / "CHTACC.DBF");
+    CloseSysDBF(books);
+    EXPECT_EQ(books.chtacc().path(), books.path() / "CHTACC.DBF");
+    EXPECT_TRUE(lan_excl(elsewhere, "chtacc"));
+}
+
 TEST(Chart, FindsShortAndLongNumbersExactly) {
     TestBooks books{widest};
     EXPECT_FALSE(Chart{books}.find(""));

@@ -45,14 +45,16 @@ ConversionButtons::ConversionButtons(baseform* form)
 void ConversionButtons::convert(const Direction& direction, int& times) {
     if (times > 0)
         return popmess(app_, text::msg_onlyonetimes);
-    if (!yesno(app_, direction.msg_confirmtoconvert, msg_no))
+    // Read before the question, so that a missing code table is asked for, and the step tried again,
+    // before the operator has said yes.
+    TextMapping mapping;
+    if (!try_writing(app_, [&] { mapping = std::bind_front(direction.map, big5gb{app_.root}); }) ||
+        !yesno(app_, direction.msg_confirmtoconvert, msg_no))
         return;
 
-    TextMapping mapping;
     std::optional<ConversionObstacle> obstacle;
     const bool ran = try_writing(app_, [&] {
         const WaitWindow wait{app_.desktop, text::msg_converting.in(app_.language)};
-        mapping = std::bind_front(direction.map, big5gb{app_.root});
         obstacle = convert_company(app_.books(), app_.company, mapping);
     });
     if (!ran)

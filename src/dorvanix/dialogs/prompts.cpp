@@ -98,7 +98,8 @@ bool try_writing(App& app, const Action& write) {
         write();
         return true;
     } catch (const Error& failure) {
-        if (failure.number == ErrorNumber::internal)
+        // The error handler lets the operator pick a missing table.
+        if (failure.number == ErrorNumber::internal || is_missing_table(failure))
             throw;
         poperror(app, write_failed.in(app.language) + failure.what());
         return false;

@@ -44,6 +44,12 @@ Table& Folder::open(const TableDefinition& definition) {
     const std::string name = upper_ascii(definition.name);
     if (const auto found = tables_.find(name); found != tables_.end())
         return *found->second;
+    if (const auto stand_in = stand_ins_.find(name); stand_in != stand_ins_.end()) {
+        // Once the table's own file is back, it takes over when the stand-in is next opened.
+        if (stand_in->second->is_open(name) || !has_table(name))
+            return stand_in->second->open(definition);
+        stand_ins_.erase(stand_in);
+    }
 
     if (!exclusive_uses_.contains(name) && !lock_file_.try_lock(lock_bytes::use(name), Sharing::shared))
         throw Error{ErrorNumber::in_use, "File is in use by another user", path_ / table_file_name(name)};
@@ -56,12 +62,31 @@ Table& Folder::open(const TableDefinition& definition) {
     }
 }
 
+Table& Folder::open_stand_in(const Path& file, const TableDefinition& definition) {
+    const std::string name = upper_ascii(definition.name);
+    // A table whose file has gone from under it gives way; one that works stays.
+    if (const auto found = tables_.find(name);
+        found != tables_.end() && !found->second->file_.is_at_its_path())
+        close(name);
+    if (is_open(name) || same_folder(file.parent_path(), path_))
+        return open(definition);
+    auto other = std::make_unique<Folder>(file.parent_path());
+    Table& table = other->open(definition);
+    stand_ins_.insert_or_assign(name, std::move(other));
+    return table;
+}
+
 bool Folder::is_open(std::string_view name) const {
-    return tables_.contains(upper_ascii(name));
+    const std::string capitals = upper_ascii(name);
+    const auto stand_in = stand_ins_.find(capitals);
+    return tables_.contains(capitals) ||
+           (stand_in != stand_ins_.end() && stand_in->second->is_open(capitals));
 }
 
 void Folder::close(std::string_view table) {
     const std::string name = upper_ascii(table);
+    if (const auto stand_in = stand_ins_.find(name); stand_in != stand_ins_.end())
+        stand_in->second->close(name);
     const auto found = tables_.find(name);
     if (found == tables_.end())
         return;
@@ -71,8 +96,15 @@ void Folder::close(std::string_view table) {
 }
 
 void Folder::close_all() {
+    for (const auto& [name, other] : stand_ins_)
+        other->close(name);
     while (!tables_.empty())
         close(tables_.begin()->first);
+}
+
+bool Folder::is_stand_in(const Table& table) const {
+    const auto stand_in = stand_ins_.find(upper_ascii(table.name()));
+    return stand_in != stand_ins_.end() && &table.folder() == stand_in->second.get();
 }
 
 bool Folder::is_free(std::string_view name) const {

@@ -24,6 +24,12 @@ public:
     /// Opens the table shared unless it is open. The reference, and every Record of the table, is good
     /// until the table is closed or its file replaced: ask again instead of keeping it.
     Table& open(const TableDefinition& definition);
+    /// Opens a table file of another folder, shared, under the name of its file, in the place of a table
+    /// of that name that this folder lacks: each later `open` of that name takes that file for as long as
+    /// this folder lacks its own. Its locks and index lie in its own folder, and no Transaction of this
+    /// folder writes to it. It takes the place of an open table whose file has gone; a file of this folder,
+    /// or the name of a table that works, opens as `open` does.
+    Table& open_stand_in(const Path& file, const TableDefinition& definition);
     bool is_open(std::string_view name) const;
     void close(std::string_view name);
     void close_all();
@@ -42,12 +48,15 @@ private:
 
     void enter(Sharing sharing);
     void leave() noexcept;
+    bool is_stand_in(const Table& table) const;
     void wait_for_commit_lock(Sharing sharing);
     void release_use(const std::string& name) noexcept;
 
     Path path_;
     File lock_file_;
     std::map<std::string, std::unique_ptr<Table>> tables_; // by name in capitals
+    /// By table name in capitals, the folder that holds the file of a table that this one lacks.
+    std::map<std::string, std::unique_ptr<Folder>> stand_ins_;
     std::map<std::string, int> exclusive_uses_;
     int depth_ = 0;
     std::uint64_t pass_ = 0;

@@ -10,6 +10,10 @@ std::string table_file_name(std::string_view table) {
     return upper_ascii(table) + ".DBF";
 }
 
+bool is_missing_table(const Error& error) {
+    return error.number == ErrorNumber::file_missing && same_name(error.file.extension().string(), ".DBF");
+}
+
 Table::Table(Folder& folder, const TableDefinition& definition)
     : folder_(folder), name_(definition.name),
       file_(system_file(folder.path(), table_file_name(name_)), File::update),

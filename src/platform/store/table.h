@@ -24,6 +24,8 @@ struct TableDefinition {
 
 /// "GL.DBF"
 std::string table_file_name(std::string_view table);
+/// Whether the error is that of a table file that is not there.
+bool is_missing_table(const Error& error);
 
 class Table {
 public:

@@ -53,6 +53,10 @@ void Transaction::end() noexcept {
 
 Table& Transaction::table_of(const Record& record) {
     Table& table = record.table();
+    // Its rows would be journalled and locked in the wrong folder.
+    if (folder_.is_stand_in(table))
+        throw Error{ErrorNumber::access_denied,
+                    "The table is read from another folder and is not written here", table.path()};
     require(running_ && &table.folder() == &folder_, "a running transaction writes to its own folder");
     if (std::find(tables_.begin(), tables_.end(), &table) == tables_.end())
         tables_.push_back(&table);
@@ -68,9 +72,9 @@ RowNumber Transaction::append(const Record& record) {
 }
 
 void Transaction::update(const Record& record) {
+    Table& table = table_of(record);
     require(record.number() > 0 && record.read_in_pass_ == folder_.pass(),
             "a row is read inside the transaction that changes it");
-    Table& table = table_of(record);
     Table::Changes& changes = table.changes_;
     const std::string_view bytes = record.bytes();
     if (const RowNumber stored = table.stored_row_count(); record.number() <= stored)

@@ -180,6 +180,33 @@ TEST_F(Parameters, EachConversionRunsOnceAndSaveKeepsItsResult) {
     EXPECT_EQ(op.text("txtCoSysCoName"), "華興貿易");
 }
 
+TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
+    language = Language::traditional;
+    const ScratchFolder aside;
+    rename_file(installation.path() / "BIG5.DBF", aside / "BIG5.DBF");
+    Operator& op = turn_to(log_in().choose("31"), 5).fill("txtCoSysCoName", "華興貿易").click("cmdOK");
+    turn_to(op.choose("31"), 5).click("cmdBIG2GB");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.pick_file(aside / "BIG5.DBF");
+    EXPECT_EQ(op.message(), "注意：這間公司的所有資料將會轉換至簡体字內碼，確定轉換嗎？");
+    EXPECT_EQ(op.answer(msg_yes).take_message(), "完成！");
+    EXPECT_EQ(saved().cosysconame, CodePage::gb().encode(u"华兴贸易"));
+
+    // A damaged code table is told of, and the run goes on.
+    const Path gb = installation.path() / "GB.DBF";
+    File{gb, File::update}.write_at(std::filesystem::file_size(gb) - 5, "oops");
+    EXPECT_TRUE(op.click("cmdGB2BIG").take_message().startsWith("無法寫入資料"));
+
+    // The picked table is read from there again; giving up on the other one ends the run.
+    rename_file(gb, aside / "GB.DBF");
+    op.click("cmdGB2BIG");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Select a DBF: GB.DBF");
+    op.press(Qt::Key_Escape);
+    EXPECT_EQ(op.take_exit_code(), 1);
+    EXPECT_EQ(op.message(), "");
+}
+
 TEST_P(Gallery, Parameters) {
     Operator& op = log_in().choose("31");
     for (int page = 1; page <= 6; ++page) {

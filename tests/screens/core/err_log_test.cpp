@@ -33,26 +33,57 @@ TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
     EXPECT_EQ(diagnostic_file_name(installation.demo(), now, DateFormat::ansi), "204-1030.ERR");
 }
 
-TEST_F(ErrLog, AMissingTableIsAskedForOnceAndTheStepTriedAgain) {
+TEST_F(ErrLog, APickedTableStandsInForTheMissingOneAndTheStepGoesOn) {
     Operator& op = log_in();
-    const Path aside = installation.demo() / "ASIDE.DBF";
-    const auto open_gl = [&] { Close_Table(books(), "gl"), books().gl(); };
+    const Money bank = balance_of(books(), "1110", {{}, {2024, 12, 31}});
+    const ScratchFolder aside;
+    const Path picked = aside / "GL.DBF";
+    std::filesystem::copy_file(gl_file, aside / "OLD.DBF");
+    rename_file(gl_file, picked);
 
-    rename_file(gl_file, aside);
-    op.run(open_gl);
-    rename_file(aside, gl_file);
-    op.pick_file(gl_file);
-    EXPECT_TRUE(books().is_open("gl"));
+    // A file of another name is opened under that name, so the step, tried again from the output choice,
+    // needs the missing one still.
+    op.choose("22").click("cmdOK").type("\n").pick_file(aside / "OLD.DBF");
+    EXPECT_TRUE(books().is_open("old"));
+    ASSERT_EQ(op.type("\n").screen(), "QFileDialog");
+    op.pick_file(picked).type("\n");
+    EXPECT_EQ(books().gl().path(), picked);
+    EXPECT_THAT(op.preview_text(), HasSubstr("|" + grouped_text(bank).toStdString() + "\n1120|"));
     EXPECT_EQ(op.take_exit_code(), std::nullopt);
 
-    rename_file(gl_file, aside);
-    op.run(open_gl).press(Qt::Key_Escape);
-    EXPECT_EQ(op.take_exit_code(), 1);
-    EXPECT_FALSE(is_file(diagnosis)) << "the operator gave up";
+    // Its rows would be journalled in the wrong folder, so a write is refused and the run goes on.
+    op.press(Qt::Key_Escape).run([&] {
+        try_writing(app(), [&] {
+            Transaction write{books()};
+            write.append(books().gl().blank());
+            write.commit();
+        });
+    });
+    EXPECT_TRUE(op.take_message().startsWith("The data could not be written"));
+    EXPECT_EQ(op.take_exit_code(), std::nullopt);
 
-    op.run(open_gl).pick_file(aside).take_message();
+    // Closed and opened again, it comes from the picked file. Giving up on another missing table ends the
+    // run without a diagnostic file.
+    op.run([&] { Close_Table(books(), "gl"), books().gl(); });
+    EXPECT_EQ(books().gl().path(), picked);
+    rename_file(installation.demo() / "CHTACC.DBF", aside / "CHTACC.DBF");
+    op.run([&] { Close_Table(books(), "chtacc"), books().chtacc(); });
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.press(Qt::Key_Escape);
     EXPECT_EQ(op.take_exit_code(), 1);
-    EXPECT_TRUE(is_file(diagnosis)) << "the retry failed again";
+    EXPECT_FALSE(is_file(diagnosis));
+    EXPECT_EQ(op.message(), "");
+}
+
+TEST_F(ErrLog, ATableMissingWhenTheCompanyOpensIsAskedForOnce) {
+    const ScratchFolder aside;
+    rename_file(gl_file, aside / "GL.DBF");
+    Operator& op = start().type("\n\n");
+    ASSERT_EQ(op.screen(), "QFileDialog");
+    op.pick_file(aside / "GL.DBF");
+    // Opening the company reads the ledger's widths and closes it: the menu's screens find it all the same.
+    EXPECT_THAT(log_in().choose("22").click("cmdOK").type("\n\n").preview_text(), HasSubstr("Trial Balance"));
+    EXPECT_EQ(books().gl().path(), aside / "GL.DBF");
 }
 
 } // namespace tavo

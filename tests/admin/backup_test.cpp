@@ -224,6 +224,48 @@ TEST_F(BackupAndRestore, AFailedBackupLeavesArchiveAndLogAlone) {
     EXPECT_TRUE(!has_backup_log(bak.path()) || offered_to(books).empty());
 }
 
+TEST_F(BackupAndRestore, NeverWritesOverAFileOfTheStore) {
+    write_file_atomically(program_folder / "GL_SYS.MEM", "settings");
+    ASSERT_TRUE(backed_up(books));
+    books.gl().rebuild_index();
+    const Path targets[] = {
+        books.path() / "TAVO.LCK",     books.path() / "tavo.jnl",   books.path() / "Gl.dbf",
+        books.path() / "GL.TAG",       books.path() / "CO_SYS.MEM", books.path() / "_TAVO1A2B3C4.TMP",
+        program_folder / "GL_SYS.MEM", program_folder / "TAVO.LCK", bak / "BACKUP.DBF"};
+    for (const Path& target : targets) {
+        if (!is_file(target))
+            write_file_atomically(target, "");
+        const std::string before = read_file(target);
+        EXPECT_EQ(back_up(books, {target, bak.path(), "SU", noon}).store_file, target);
+        EXPECT_TRUE(read_file(target) == before) << target;
+    }
+    // The lock file is still the one that the other copies lock.
+    const OtherUser other{books.path(), "Usermenu"};
+    EXPECT_FALSE(books.is_free("Usermenu"));
+    EXPECT_EQ(offered_to(books).size(), 1U);
+}
+
+TEST_F(BackupAndRestore, PacksNoFileThatALinkLeadsToOutsideTheFolder) {
+    const ScratchFolder outside;
+    write_file_atomically(outside / "secret.txt", "secret");
+    create_folder(outside / "private");
+    write_file_atomically(outside / "private/key", "key");
+    std::filesystem::create_symlink(outside / "secret.txt", books.path() / "SECRET.TXT");
+    std::filesystem::create_symlink(outside / "private", books.path() / "private");
+    std::filesystem::create_symlink(outside / "secret.txt", books.path() / "CHEAT.DBF");
+    write_file_atomically(books.path() / "NOTE.TXT", "note");
+    std::filesystem::create_symlink(books.path() / "NOTE.TXT", books.path() / "SAME.TXT");
+    ASSERT_TRUE(backed_up(books));
+
+    const ScratchFolder out;
+    run_program("unzip", {"-q", to_qstring(archive)}, out.path());
+    EXPECT_FALSE(is_file(out / "SECRET.TXT"));
+    EXPECT_FALSE(is_file(out / "CHEAT.DBF"));
+    EXPECT_FALSE(std::filesystem::exists(out / "private"));
+    EXPECT_EQ(read_file(out / "SAME.TXT"), "note");
+    EXPECT_EQ(files_in(out.path()).size(), gatable.size() + 3);
+}
+
 TEST_F(BackupAndRestore, AnArchiveTakenOverByAnotherCompanyIsNeverRestoredHere) {
     TestBooks other;
     for (int nth = 1;; ++nth) {

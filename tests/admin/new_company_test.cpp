@@ -189,6 +189,7 @@ TEST_F(AddingACompany, ALedgerWhosePasswordCannotBeReadIsNotReplaced) {
 
 TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     std::filesystem::create_directory_symlink(globals.program.sys_bak, elsewhere / "link");
+    create_folder(installation.path() / "fonts/cjk");
     const std::pair<Path, const char*> cases[] = {
         {"new/../DEMO", "used by another company"},
         {"", "in appllication directory"},
@@ -197,6 +198,8 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
         {elsewhere / "link", "BACKUP path"},
         {"TRAN", "TRANSFER path"},
         {"BAK/../HELP", "HELP path"},
+        {"layouts", "system layouts"},
+        {"fonts/", "system fonts"},
         {std::string(250, 'x'), "too long"},
         {"GL_SYS.MEM/sub", "invalid directory"},
     };
@@ -207,6 +210,14 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     const std::optional<Lock> editing = globals.root.comp_sys().lock_row(1);
     EXPECT_EQ(add(), "You can not locked the company file");
     EXPECT_THAT(added_rows(), IsEmpty());
+    EXPECT_EQ(files_in(installation.path() / "layouts").size(),
+              files_in(TestInstallation::source() / "layouts").size());
+}
+
+TEST_F(AddingACompany, IntoAnEmptyFolderOfTheProgramFolderEvenAfterAFailedTry) {
+    create_folder(target);
+    write_file_atomically(target / "TAVO.LCK", "");
+    ASSERT_EQ(add(), "added");
 }
 
 TEST(ProposedFolder, KeepsTheCaseAndStaysInsideTheProgramFolder) {

@@ -79,6 +79,13 @@ TEST_F(AddingACompany, FromASampleChart) {
     EXPECT_EQ(settings.cosyscotype, "Trade");
     EXPECT_EQ(settings.cosysedate, Date(2025, 3, 31));
     EXPECT_EQ(settings.cosysfysd, Date(2024, 4, 1));
+    // Not the details of the demonstration company, which the remembered settings hold.
+    EXPECT_EQ(settings.cosysconame + "|" + settings.cosyscoename, "Acme Ltd|Acme Ltd");
+    for (const std::string& detail :
+         {settings.cosyscocontact, settings.cosyscotel, settings.cosyscofax, settings.cosyscoemail,
+          settings.cosyscowebsite, settings.cosyscoaddr, settings.cosyscoeaddr})
+        EXPECT_EQ(detail, "");
+    EXPECT_EQ(settings.cosysfooter1, company.remembered.cosysfooter1);
 }
 
 TEST_F(AddingACompany, LikeAnotherOne) {
@@ -101,6 +108,7 @@ TEST_F(AddingACompany, LikeAnotherOne) {
         EXPECT_TRUE(table == "ChtAcc" || table == "Journal" || rows.empty()) << table;
     EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
     EXPECT_EQ(saved_settings(target).cosyscotel, "12345");
+    EXPECT_EQ(saved_settings(target).cosyscoename, "Acme Ltd");
 }
 
 TEST_F(AddingACompany, ByPointingAtASharedFolder) {

@@ -1,5 +1,6 @@
 #include "admin/admin_support.h"
 #include "admin/rules/backup.h"
+#include "admin/rules/company_archive.h"
 #include "admin/rules/restore.h"
 #include "admin/rules/widening.h"
 #include "platform/archive/zip.h"
@@ -117,26 +118,50 @@ TEST_F(BackupAndRestore, RestoresOverTablesThatCannotBeOpened) {
     EXPECT_EQ(all_rows(books.path()), before);
 }
 
-TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothing) {
-    const std::function<void(const Path&)> damages[] = {
-        [](const Path& copy) { remove_file(copy / "TRAN.DBF"); },
-        [](const Path& copy) { std::filesystem::resize_file(copy / "GL.DBF", 600); },
-        [](const Path& copy) { write_file_atomically(copy / "USER.DBF", "rubbish"); },
-    };
+TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothingAndSaysWhatIsWrong) {
     ASSERT_TRUE(backed_up(books));
+    const std::string sound = read_file(archive);
     const std::string before = state_of_files(books.path());
-    for (const auto& damage : damages) {
+    const struct {
+        std::function<void(const Path&)> damage;
+        ArchiveFault fault;
+    } damaged_tables[] = {
+        {[](const Path& copy) { remove_file(copy / "TRAN.DBF"); }, {ArchiveFault::missing_entry, "TRAN.DBF"}},
+        {[](const Path& copy) { std::filesystem::resize_file(copy / "GL.DBF", 600); },
+         {ArchiveFault::damaged_entry, "GL.DBF"}},
+        {[](const Path& copy) { write_file_atomically(copy / "USER.DBF", "rubbish"); },
+         {ArchiveFault::damaged_entry, "USER.DBF"}},
+    };
+    for (const auto& [damage, fault] : damaged_tables) {
         const ScratchFolder copy;
         copy_folder(books.path(), copy.path());
         damage(copy.path());
         ASSERT_EQ(ZipFiles(archive, copy.path()), 0);
         const RestoreOutcome outcome = restore_newest();
         EXPECT_FALSE(outcome.done);
-        EXPECT_THAT(outcome.reason, testing::HasSubstr(".DBF"));
+        EXPECT_EQ(outcome.fault, fault);
     }
-    std::filesystem::resize_file(archive, 500);
-    EXPECT_FALSE(restore_newest().done);
+    const std::pair<std::string, ArchiveFault> damaged_archives[] = {
+        {sound.substr(0, 500), {ArchiveFault::cut_short}},
+        {"Minutes of the meeting", {ArchiveFault::not_an_archive}},
+    };
+    for (const auto& [bytes, fault] : damaged_archives) {
+        write_file_atomically(archive, bytes);
+        EXPECT_EQ(restore_newest().fault, fault);
+    }
+    write_file_atomically(archive, sound);
+    const std::vector<std::string> calls = disk_calls_of([&] { restore_newest(); });
+    const auto first_write =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("pwrite"); });
+    ASSERT_NE(first_write, calls.end());
+    run_with_fault(Fault::fail_for_good, first_write - calls.begin() + 1,
+                   [&] { EXPECT_EQ(restore_newest().fault, ArchiveFault{ArchiveFault::no_room}); });
     EXPECT_EQ(state_of_files(books.path()), before);
+
+    EXPECT_EQ(describe(archive, {ArchiveFault::damaged_entry, "GL.DBF"}, {Language::english}),
+              to_qstring(archive) + " is damaged: the file GL.DBF in it can not be read back intact.");
+    EXPECT_EQ(describe(archive, {ArchiveFault::no_room}, {Language::simplified}),
+              "磁盘空间不足，无法解压 " + to_qstring(archive) + "。");
 }
 
 TEST_F(BackupAndRestore, AnArchiveLoggedForTheProgramFolderGoesThereWholeOrNotAtAll) {

@@ -172,7 +172,8 @@ TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {
     has_bin = false;
     EXPECT_THAT(add(), HasSubstr("can not be moved to the recycle bin"));
     std::filesystem::resize_file(company.archive, 900);
-    EXPECT_EQ(add(), "Unzip files FAILS !");
+    EXPECT_EQ(add(), "Unzip files FAILS !\n\n" + company.archive.string() +
+                         " is not complete: its end is missing, so it has not been copied or written whole.");
     password = "key";
     EXPECT_EQ(add(), "Wrong supervisor password!");
     password = "";

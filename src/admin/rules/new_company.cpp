@@ -191,8 +191,10 @@ private:
     Outcome unpack_archive() {
         help_.notice(locale_(text::please_wait));
         const WorkFolder aside{globals_.app_fulldir()};
-        if (!prepare_archive(aside))
-            return refusal(CreationRefusal::information, text::unzip_failed);
+        if (const std::optional<ArchiveFault> fault = prepare_archive(aside))
+            return CreationRefusal{CreationRefusal::information,
+                                   locale_(text::unzip_failed) + "\n\n" +
+                                       describe(company_.archive, *fault, locale_)};
 
         Books books{target_};
         const ExclusiveUse alone{books, tables_in({aside.path(), target_})};
@@ -209,16 +211,19 @@ private:
         return std::nullopt;
     }
 
-    bool prepare_archive(const WorkFolder& aside) {
+    /// Nothing when the archive lies unpacked aside, sound and with its settings.
+    std::optional<ArchiveFault> prepare_archive(const WorkFolder& aside) {
         try {
-            if (!unpack_aside(company_.archive, aside))
-                return false;
+            if (std::optional<ArchiveFault> fault = unpack_aside(company_.archive, aside))
+                return fault;
             Books unpacked{aside.path()};
             complete_and_verify(unpacked);
             write_settings(unpacked, stored_company_settings(aside.path()), Source::own);
-            return true;
-        } catch (const Error&) {
-            return false;
+            return std::nullopt;
+        } catch (const Error& failure) {
+            if (failure.number == ErrorNumber::internal)
+                throw;
+            return fault_of(failure);
         }
     }
 

@@ -66,7 +66,8 @@ private:
         const BackupOutcome outcome = write_archive();
         if (outcome.too_long)
             return refuse(cmdZipFile, say(path_too_long) + to_qstring(*outcome.too_long));
-        popmess(app, with_reason(say(outcome.done ? text::done : text::failed), outcome.reason));
+        popmess(app, with_reason(say(outcome.done ? text::done : text::failed),
+                                 QString::fromStdString(outcome.reason)));
         release();
     }
 

@@ -53,11 +53,17 @@ bool holds_anything(const Path& folder) {
 }
 
 /// Layouts, help, pictures and any folder that a later version brings: a folder in the program folder that
-/// holds something, but no company's books.
+/// holds something, but no company's books. Its name is taken in any case, as the folder box gives capitals.
 bool is_programs_own(const Path& folder, const Path& program_folder) {
     const Path path = canonical_folder(folder).parent_path();
-    return same_folder(path.parent_path(), program_folder) && is_folder(path) && holds_anything(path) &&
-           !holds_ledger(path);
+    if (!same_folder(path.parent_path(), program_folder))
+        return false;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator{program_folder, unreadable})
+        if (same_name(entry.path().filename().string(), path.filename().string()) && entry.is_directory() &&
+            holds_anything(entry) && !holds_ledger(entry))
+            return true;
+    return false;
 }
 
 QString reserved_for(const Path& folder, const Text& use, const Locale& locale) {

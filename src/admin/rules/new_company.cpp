@@ -238,19 +238,21 @@ private:
         return help_.move_to_recycle_bin(copy.path().parent_path());
     }
 
-    /// Whose settings file `of_source` is: the new company's own, or the one whose books it starts from.
+    /// Whose settings file `of_source` is: the new company's own, or that of the company whose chart it
+    /// takes.
     enum class Source { own, another_company };
 
     void write_settings(Books& books, const std::optional<Settings>& of_source, Source source) {
         CompanySettings settings = company_.remembered;
         settings.cosysfysd = {};
         settings.cosysconvertexp = false;
-        // The company opened last, or the demonstration company's defaults, are no source of these.
+        // Neither the company opened last, nor the demonstration company's defaults, nor the company whose
+        // chart is copied know the new company's name, address and contacts.
         give_own_details(settings);
         if (of_source)
             apply_values(*of_source, settings);
         if (source == Source::another_company)
-            settings.cosysconame = settings.cosyscoename = company_.data.name;
+            give_own_details(settings);
         company_.data.put_into(settings);
         if (settings.cosysfysd.empty() || settings.cosysfysd > settings.cosyssdate)
             settings.cosysfysd = settings.cosyssdate;

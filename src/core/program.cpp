@@ -32,6 +32,11 @@ constexpr Text damaged_journal{
     "不能进入此公司：它的恢复日志 TAVO.JNL 已损坏，一项中断了的账目更改无法恢复，账目可能只含有它的一部分。"
     "\n\nTAVO.JNL 已保留在 %1，以供修复账目的人使用，请勿删除。在修复之前，您可以从最近的备份把此公司重新"
     "新增到另一个路径（新增，从压缩档案中释放会计资料）。"};
+constexpr Text settings_damaged{
+    "The settings file %1 could not be read, so the standard settings are used.\n\n"
+    "The damaged file has been kept as %2",
+    "無法讀取設定檔 %1，系統已改用預設設定。\n\n損壞的檔案已保存為 %2",
+    "无法读取设定档 %1，系统已改用预设设定。\n\n损坏的档案已保存为 %2"};
 constexpr Text really_quit{" Do you really want to exit system ? ", " 您確定退出系統嗎？ ",
                            " 您确定退出系统吗？ "};
 
@@ -65,12 +70,15 @@ private:
         apply_look(Language::english);
         def_desktop_color();
         app_.switches = read_switches(app_.root);
+        std::optional<DamagedSettings> damaged;
         app_.program = chk_root_mem(
-            app_.root, [](const QString& font) { return QFontDatabase::families().contains(font); });
+            app_.root, [](const QString& font) { return QFontDatabase::families().contains(font); },
+            &damaged);
         app_.language = app_.program.sys_language;
         msg_companyfoldererror = company_folder_error.in(app_.language);
         app_.catalogue = setup_language(app_.language);
         connect_screens(app_);
+        tell_of(damaged);
 
         app_.desktop.on_close_request = [this] { RealQuit(); };
         on_shutdown_request(listener_, app_.desktop.on_close_request);
@@ -129,8 +137,17 @@ private:
         check_group_dbf(books);
         del_temporary_file(books.path(), app_.today());
         check_vhsample_dbf(books);
+        std::optional<DamagedSettings> damaged;
         app_.company = chk_sys_mem(books, app_.root, company.register_row, app_.company, app_.today(),
-                                   app_.locale().code_page);
+                                   app_.locale().code_page, &damaged);
+        tell_of(damaged);
+    }
+
+    /// The load has put the file aside, so the operator hears of it once.
+    void tell_of(const std::optional<DamagedSettings>& damaged) {
+        if (damaged)
+            popmess(app_, settings_damaged.in(app_.language)
+                              .arg(to_qstring(damaged->file), to_qstring(damaged->kept_as)));
     }
 
     void close_company() {

@@ -66,8 +66,9 @@ void copy_to_register(RootTables& root, RowNumber row, const CompanySettings& se
 
 } // namespace
 
-bool load_company_settings(Transaction& write, CompanySettings& settings) {
-    const std::optional<Settings> stored = load_settings(write, company_settings_file);
+bool load_company_settings(Transaction& write, CompanySettings& settings,
+                           std::optional<DamagedSettings>* damaged) {
+    const std::optional<Settings> stored = load_settings(write, company_settings_file, damaged);
     if (stored)
         apply_values(*stored, settings);
     return stored.has_value();
@@ -83,13 +84,14 @@ void save_company_settings(Transaction& write, const CompanySettings& settings) 
 }
 
 CompanySettings chk_sys_mem(Books& books, RootTables& root, RowNumber register_row,
-                            const CompanySettings& previous, Date today, CodePage code_page) {
+                            const CompanySettings& previous, Date today, CodePage code_page,
+                            std::optional<DamagedSettings>* damaged) {
     Comp_Sys& companies = root.comp_sys();
     const Record entry = companies.read(register_row);
 
     Transaction write{books};
     CompanySettings settings = with_own_defaults(previous, companies, entry, today);
-    if (!load_company_settings(write, settings))
+    if (!load_company_settings(write, settings, damaged))
         settings = with_own_defaults({}, companies, entry, today);
     if (settings.cosysfysd.empty())
         settings.cosysfysd = settings.cosyssdate;

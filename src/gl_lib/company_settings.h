@@ -60,14 +60,16 @@ struct CompanySettings {
 };
 
 /// Values that the file lacks stay as they are. False when the transaction's folder has no readable file.
-bool load_company_settings(Transaction& write, CompanySettings& settings);
+bool load_company_settings(Transaction& write, CompanySettings& settings,
+                           std::optional<DamagedSettings>* damaged = nullptr);
 void save_company_settings(Transaction& write, const CompanySettings& settings);
 
 /// At company open: loads or creates the file, repairs and saves it, and copies title and type into the
 /// company's row of the register. Captions and contacts that the file lacks come from the company opened
-/// before, `previous`.
+/// before, `previous`. A damaged file is kept aside, and `damaged` hears where.
 CompanySettings chk_sys_mem(Books& books, RootTables& root, RowNumber register_row,
-                            const CompanySettings& previous, Date today, CodePage code_page);
+                            const CompanySettings& previous, Date today, CodePage code_page,
+                            std::optional<DamagedSettings>* damaged = nullptr);
 
 Settings named_values(const CompanySettings& settings);
 void apply_values(const Settings& values, CompanySettings& settings);

@@ -49,10 +49,11 @@ ProgramSettings new_settings(const Path& root) {
 
 } // namespace
 
-ProgramSettings chk_root_mem(RootTables& root, const std::function<bool(const QString&)>& is_font_installed) {
+ProgramSettings chk_root_mem(RootTables& root, const std::function<bool(const QString&)>& is_font_installed,
+                             std::optional<DamagedSettings>* damaged) {
     Transaction write{root};
     ProgramSettings settings = new_settings(root.path());
-    const Settings stored = load_settings(write, file_name).value_or(Settings{});
+    const Settings stored = load_settings(write, file_name, damaged).value_or(Settings{});
     const SettingsReader read{stored};
     for_each_value(settings, read);
 

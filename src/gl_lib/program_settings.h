@@ -37,9 +37,11 @@ struct ProgramSettings {
     int sys_comptag = 1;
 };
 
-/// Loads or creates the file, repairs and saves it, and creates the working folders.
+/// Loads or creates the file, repairs and saves it, and creates the working folders. A damaged file is kept
+/// aside, and `damaged` hears where.
 ProgramSettings chk_root_mem(RootTables& root,
-                             const std::function<bool(const QString& font)>& is_font_installed);
+                             const std::function<bool(const QString& font)>& is_font_installed,
+                             std::optional<DamagedSettings>* damaged = nullptr);
 void save_program_settings(RootTables& root, const ProgramSettings& settings);
 
 Settings named_values(const ProgramSettings& settings);

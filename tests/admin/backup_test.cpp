@@ -1,5 +1,6 @@
 #include "admin/admin_support.h"
 #include "admin/rules/backup.h"
+#include "admin/rules/company_archive.h"
 #include "admin/rules/restore.h"
 #include "admin/rules/widening.h"
 #include "platform/archive/zip.h"
@@ -117,26 +118,50 @@ TEST_F(BackupAndRestore, RestoresOverTablesThatCannotBeOpened) {
     EXPECT_EQ(all_rows(books.path()), before);
 }
 
-TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothing) {
-    const std::function<void(const Path&)> damages[] = {
-        [](const Path& copy) { remove_file(copy / "TRAN.DBF"); },
-        [](const Path& copy) { std::filesystem::resize_file(copy / "GL.DBF", 600); },
-        [](const Path& copy) { write_file_atomically(copy / "USER.DBF", "rubbish"); },
-    };
+TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothingAndSaysWhatIsWrong) {
     ASSERT_TRUE(backed_up(books));
+    const std::string sound = read_file(archive);
     const std::string before = state_of_files(books.path());
-    for (const auto& damage : damages) {
+    const struct {
+        std::function<void(const Path&)> damage;
+        ArchiveFault fault;
+    } damaged_tables[] = {
+        {[](const Path& copy) { remove_file(copy / "TRAN.DBF"); }, {ArchiveFault::missing_entry, "TRAN.DBF"}},
+        {[](const Path& copy) { std::filesystem::resize_file(copy / "GL.DBF", 600); },
+         {ArchiveFault::damaged_entry, "GL.DBF"}},
+        {[](const Path& copy) { write_file_atomically(copy / "USER.DBF", "rubbish"); },
+         {ArchiveFault::damaged_entry, "USER.DBF"}},
+    };
+    for (const auto& [damage, fault] : damaged_tables) {
         const ScratchFolder copy;
         copy_folder(books.path(), copy.path());
         damage(copy.path());
         ASSERT_EQ(ZipFiles(archive, copy.path()), 0);
         const RestoreOutcome outcome = restore_newest();
         EXPECT_FALSE(outcome.done);
-        EXPECT_THAT(outcome.reason, testing::HasSubstr(".DBF"));
+        EXPECT_EQ(outcome.fault, fault);
     }
-    std::filesystem::resize_file(archive, 500);
-    EXPECT_FALSE(restore_newest().done);
+    const std::pair<std::string, ArchiveFault> damaged_archives[] = {
+        {sound.substr(0, 500), {ArchiveFault::cut_short}},
+        {"Minutes of the meeting", {ArchiveFault::not_an_archive}},
+    };
+    for (const auto& [bytes, fault] : damaged_archives) {
+        write_file_atomically(archive, bytes);
+        EXPECT_EQ(restore_newest().fault, fault);
+    }
+    write_file_atomically(archive, sound);
+    const std::vector<std::string> calls = disk_calls_of([&] { restore_newest(); });
+    const auto first_write =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("pwrite"); });
+    ASSERT_NE(first_write, calls.end());
+    run_with_fault(Fault::fail_for_good, first_write - calls.begin() + 1,
+                   [&] { EXPECT_EQ(restore_newest().fault, ArchiveFault{ArchiveFault::no_room}); });
     EXPECT_EQ(state_of_files(books.path()), before);
+
+    EXPECT_EQ(describe(archive, {ArchiveFault::damaged_entry, "GL.DBF"}, {Language::english}),
+              to_qstring(archive) + " is damaged: the file GL.DBF in it can not be read back intact.");
+    EXPECT_EQ(describe(archive, {ArchiveFault::no_room}, {Language::simplified}),
+              "磁盘空间不足，无法解压 " + to_qstring(archive) + "。");
 }
 
 TEST_F(BackupAndRestore, AnArchiveLoggedForTheProgramFolderGoesThereWholeOrNotAtAll) {
@@ -222,6 +247,48 @@ TEST_F(BackupAndRestore, AFailedBackupLeavesArchiveAndLogAlone) {
                     return file.extension() != ".ZIP" && !is_scratch_name(file.filename().string());
                 })));
     EXPECT_TRUE(!has_backup_log(bak.path()) || offered_to(books).empty());
+}
+
+TEST_F(BackupAndRestore, NeverWritesOverAFileOfTheStore) {
+    write_file_atomically(program_folder / "GL_SYS.MEM", "settings");
+    ASSERT_TRUE(backed_up(books));
+    books.gl().rebuild_index();
+    const Path targets[] = {
+        books.path() / "TAVO.LCK",     books.path() / "tavo.jnl",   books.path() / "Gl.dbf",
+        books.path() / "GL.TAG",       books.path() / "CO_SYS.MEM", books.path() / "_TAVO1A2B3C4.TMP",
+        program_folder / "GL_SYS.MEM", program_folder / "TAVO.LCK", bak / "BACKUP.DBF"};
+    for (const Path& target : targets) {
+        if (!is_file(target))
+            write_file_atomically(target, "");
+        const std::string before = read_file(target);
+        EXPECT_EQ(back_up(books, {target, bak.path(), "SU", noon}).store_file, target);
+        EXPECT_TRUE(read_file(target) == before) << target;
+    }
+    // The lock file is still the one that the other copies lock.
+    const OtherUser other{books.path(), "Usermenu"};
+    EXPECT_FALSE(books.is_free("Usermenu"));
+    EXPECT_EQ(offered_to(books).size(), 1U);
+}
+
+TEST_F(BackupAndRestore, PacksNoFileThatALinkLeadsToOutsideTheFolder) {
+    const ScratchFolder outside;
+    write_file_atomically(outside / "secret.txt", "secret");
+    create_folder(outside / "private");
+    write_file_atomically(outside / "private/key", "key");
+    std::filesystem::create_symlink(outside / "secret.txt", books.path() / "SECRET.TXT");
+    std::filesystem::create_symlink(outside / "private", books.path() / "private");
+    std::filesystem::create_symlink(outside / "secret.txt", books.path() / "CHEAT.DBF");
+    write_file_atomically(books.path() / "NOTE.TXT", "note");
+    std::filesystem::create_symlink(books.path() / "NOTE.TXT", books.path() / "SAME.TXT");
+    ASSERT_TRUE(backed_up(books));
+
+    const ScratchFolder out;
+    run_program("unzip", {"-q", to_qstring(archive)}, out.path());
+    EXPECT_FALSE(is_file(out / "SECRET.TXT"));
+    EXPECT_FALSE(is_file(out / "CHEAT.DBF"));
+    EXPECT_FALSE(std::filesystem::exists(out / "private"));
+    EXPECT_EQ(read_file(out / "SAME.TXT"), "note");
+    EXPECT_EQ(files_in(out.path()).size(), gatable.size() + 3);
 }
 
 TEST_F(BackupAndRestore, AnArchiveTakenOverByAnotherCompanyIsNeverRestoredHere) {

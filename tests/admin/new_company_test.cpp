@@ -79,6 +79,13 @@ TEST_F(AddingACompany, FromASampleChart) {
     EXPECT_EQ(settings.cosyscotype, "Trade");
     EXPECT_EQ(settings.cosysedate, Date(2025, 3, 31));
     EXPECT_EQ(settings.cosysfysd, Date(2024, 4, 1));
+    // Not the details of the demonstration company, which the remembered settings hold.
+    EXPECT_EQ(settings.cosysconame + "|" + settings.cosyscoename, "Acme Ltd|Acme Ltd");
+    for (const std::string& detail :
+         {settings.cosyscocontact, settings.cosyscotel, settings.cosyscofax, settings.cosyscoemail,
+          settings.cosyscowebsite, settings.cosyscoaddr, settings.cosyscoeaddr})
+        EXPECT_EQ(detail, "");
+    EXPECT_EQ(settings.cosysfooter1, company.remembered.cosysfooter1);
 }
 
 TEST_F(AddingACompany, LikeAnotherOne) {
@@ -100,7 +107,7 @@ TEST_F(AddingACompany, LikeAnotherOne) {
     for (const auto& [table, rows] : all_rows(target))
         EXPECT_TRUE(table == "ChtAcc" || table == "Journal" || rows.empty()) << table;
     EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
-    EXPECT_EQ(saved_settings(target).cosyscotel, "12345");
+    EXPECT_EQ(saved_settings(target).cosyscotel + saved_settings(target).cosyscoename, "Acme Ltd");
 }
 
 TEST_F(AddingACompany, ByPointingAtASharedFolder) {
@@ -164,7 +171,8 @@ TEST_F(AddingACompany, EveryRefusalOfAnArchiveLeavesTheLedgerAlone) {
     has_bin = false;
     EXPECT_THAT(add(), HasSubstr("can not be moved to the recycle bin"));
     std::filesystem::resize_file(company.archive, 900);
-    EXPECT_EQ(add(), "Unzip files FAILS !");
+    EXPECT_EQ(add(), "Unzip files FAILS !\n\n" + company.archive.string() +
+                         " is not complete: its end is missing, so it has not been copied or written whole.");
     password = "key";
     EXPECT_EQ(add(), "Wrong supervisor password!");
     password = "";
@@ -189,6 +197,7 @@ TEST_F(AddingACompany, ALedgerWhosePasswordCannotBeReadIsNotReplaced) {
 
 TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     std::filesystem::create_directory_symlink(globals.program.sys_bak, elsewhere / "link");
+    create_folder(installation.path() / "fonts/cjk");
     const std::pair<Path, const char*> cases[] = {
         {"new/../DEMO", "used by another company"},
         {"", "in appllication directory"},
@@ -197,6 +206,9 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
         {elsewhere / "link", "BACKUP path"},
         {"TRAN", "TRANSFER path"},
         {"BAK/../HELP", "HELP path"},
+        {"layouts", "system layouts"},
+        {"LAYOUTS", "system LAYOUTS"},
+        {"fonts/", "system fonts"},
         {std::string(250, 'x'), "too long"},
         {"GL_SYS.MEM/sub", "invalid directory"},
     };
@@ -207,6 +219,14 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     const std::optional<Lock> editing = globals.root.comp_sys().lock_row(1);
     EXPECT_EQ(add(), "You can not locked the company file");
     EXPECT_THAT(added_rows(), IsEmpty());
+    EXPECT_EQ(files_in(installation.path() / "layouts").size(),
+              files_in(TestInstallation::source() / "layouts").size());
+}
+
+TEST_F(AddingACompany, IntoAnEmptyFolderOfTheProgramFolderEvenAfterAFailedTry) {
+    create_folder(target);
+    write_file_atomically(target / "TAVO.LCK", "");
+    ASSERT_EQ(add(), "added");
 }
 
 TEST(ProposedFolder, KeepsTheCaseAndStaysInsideTheProgramFolder) {

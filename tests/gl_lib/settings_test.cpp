@@ -81,14 +81,25 @@ TEST_F(ProgramFolder, TheFontFollowsTheLanguage) {
     }
 }
 
-TEST_F(ProgramFolder, AnUnreadableFileIsKeptUnderAnotherName) {
+TEST_F(ProgramFolder, AnUnreadableFileIsKeptUnderAnotherNameWhichTheStartHearsOfOnce) {
     for (const char* rubbish : {"first", "second"}) {
         write_file_atomically(file, rubbish);
-        EXPECT_EQ(start().sys_fonts_size, 11);
+        std::optional<DamagedSettings> damaged;
+        EXPECT_EQ(chk_root_mem(
+                      root, [](const QString&) { return false; }, &damaged)
+                      .sys_fonts_size,
+                  11);
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->file, file);
+        EXPECT_EQ(read_file(damaged->kept_as), rubbish);
     }
     EXPECT_EQ(read_file(path() / "GL_SYS.BAD"), "first");
     EXPECT_EQ(read_file(path() / "GL_SYS.BAD2"), "second");
     EXPECT_EQ(stored_in(file).size(), 21);
+    std::optional<DamagedSettings> damaged;
+    chk_root_mem(
+        root, [](const QString&) { return false; }, &damaged);
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(ProgramFolder, ASaveReplacesTheFileWhollyOrNotAtAll) {
@@ -160,6 +171,21 @@ TEST_F(CompanyOpening, OfThePreviousCompanyOnlyCaptionsAndTheLikeFillGaps) {
     EXPECT_EQ(settings.cosysedate, Date(2024, 12, 31));
     EXPECT_EQ(settings.cosysblshtname, 1);
     EXPECT_EQ(settings.widths(), (Widths{12, 7, 50}));
+}
+
+TEST_F(CompanyOpening, ADamagedFileIsKeptAsideAndTheOpenHearsWhere) {
+    write_file_atomically(co_sys, encode_settings({{"cosysfooter1", std::string{"Made by:"}}}) + "x");
+    std::optional<DamagedSettings> damaged;
+    const CompanySettings settings =
+        chk_sys_mem(books, root, 1, {.cosysfooter1 = "Other:"}, {2024, 7, 9}, CodePage::big5(), &damaged);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->file, co_sys);
+    EXPECT_EQ(damaged->kept_as, books.path() / "CO_SYS.BAD");
+    EXPECT_EQ(settings.cosystitle, "Harbour Foods");
+    EXPECT_EQ(settings.cosysfooter1, "Prepared:");
+    damaged.reset();
+    chk_sys_mem(books, root, 1, {}, {2024, 7, 9}, CodePage::big5(), &damaged);
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(CompanyOpening, TheRegisterGetsTheTitleCutAtAWholeCharacterUnlessItsRowIsHeld) {

@@ -140,9 +140,37 @@ TEST_F(Zip, ADamagedArchiveChangesNothing) {
         write_file_atomically(archive, damaged);
         fs::remove_all(target);
         put_files(target, older);
-        const int outcome = UnZipFiles(archive, target);
-        ASSERT_EQ(files_below(target), outcome == 0 ? books : older) << "round " << round;
+        const std::optional<ArchiveFault> fault = unpack_archive(archive, target);
+        ASSERT_EQ(files_below(target), fault ? older : books) << "round " << round;
+        // The disk is sound: the fault lies in the archive.
+        ASSERT_TRUE(!fault || fault->kind == ArchiveFault::not_an_archive ||
+                    fault->kind == ArchiveFault::cut_short || fault->kind == ArchiveFault::damaged_entry)
+            << "round " << round;
     }
+}
+
+TEST_F(Zip, AFailureSaysWhatIsWrongWithTheArchive) {
+    put_files(source, {{"GL.DBF", noise(2000)}, {"TRAN.DBF", "headers"}});
+    ASSERT_EQ(ZipFiles(archive, source), 0);
+    const std::string sound = read_file(archive);
+    std::string damaged = sound;
+    damaged[sound.find("GL.DBF") + 40] ^= 0x55;
+    const struct {
+        std::string bytes;
+        ArchiveFault fault;
+    } cases[] = {
+        {"Minutes of the meeting", {ArchiveFault::not_an_archive}},
+        {"", {ArchiveFault::not_an_archive}},
+        {sound.substr(0, sound.size() / 2), {ArchiveFault::cut_short}},
+        {sound.substr(0, sound.size() - 10), {ArchiveFault::cut_short}},
+        {damaged, {ArchiveFault::damaged_entry, "GL.DBF"}},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        write_file_atomically(archive, bytes);
+        EXPECT_EQ(unpack_archive(archive, target), fault) << bytes.size();
+    }
+    EXPECT_EQ(unpack_archive(scratch / "missing.zip", target), ArchiveFault{ArchiveFault::unreadable});
+    EXPECT_FALSE(is_folder(target) && !fs::is_empty(target));
 }
 
 TEST_F(Zip, TooLittleDiskIsAFailureThatChangesNothing) {
@@ -152,7 +180,9 @@ TEST_F(Zip, TooLittleDiskIsAFailureThatChangesNothing) {
     const auto calls = disk_calls_of([&] { std::ignore = UnZipFiles(archive, scratch / "trial"); });
 
     for (int nth = 1; !calls.at(nth - 1).starts_with("rename"); ++nth) {
-        run_with_fault(Fault::fail_once, nth, [&] { EXPECT_EQ(UnZipFiles(archive, target), -1); });
+        run_with_fault(Fault::fail_once, nth, [&] {
+            EXPECT_EQ(unpack_archive(archive, target), ArchiveFault{ArchiveFault::no_room});
+        });
         EXPECT_EQ(files_below(target), (Files{{"GL.DBF", "older"}}));
     }
 }

@@ -1,6 +1,7 @@
 // What every test may need: a scratch folder, other programs, and readable failures.
 #pragma once
 
+#include "platform/archive/zip.h"
 #include "platform/os/paths.h"
 #include "platform/store/result_set.h"
 
@@ -19,6 +20,10 @@ inline void PrintTo(Money amount, std::ostream* out) {
 
 inline void PrintTo(Date date, std::ostream* out) {
     *out << date.number();
+}
+
+inline void PrintTo(const ArchiveFault& fault, std::ostream* out) {
+    *out << "fault " << fault.kind << " \"" << fault.entry << '"';
 }
 
 /// Removed with its contents at the end of the test.

@@ -13,10 +13,21 @@ bool is_part_of_books(const Path& file) {
     return has_extension(file, ".DBF") || has_extension(file, ".FPT") || has_extension(file, ".MEM");
 }
 
+/// A link that leads out of the folder would put another folder's files, or the system's, into the archive.
+bool is_own_file(const Path& file, const Path& folder) {
+    if (!fs::is_symlink(file))
+        return true;
+    std::error_code dangling;
+    const Path target = fs::canonical(file, dangling);
+    const Path inside = fs::canonical(folder, dangling);
+    return !dangling &&
+           std::mismatch(inside.begin(), inside.end(), target.begin(), target.end()).first == inside.end();
+}
+
 void copy_books(Books& books, const Path& copy) {
     const Reading one_moment{books};
     for (const Path& file : content_of(books.path()))
-        if (is_part_of_books(file))
+        if (is_part_of_books(file) && is_own_file(file, books.path()))
             copy_plain_file(file, copy / file.filename());
 }
 
@@ -30,8 +41,9 @@ void copy_the_rest(const Path& folder, const Path& copy, const Path& archive) {
         if (is_work_folder(path))
             entry.disable_recursion_pending();
         const bool is_copied = entry.depth() == 0 && is_part_of_books(path);
-        if (is_file(path) && !is_copied && !is_working_file(path.filename().string()) &&
-            !has_extension(path, ".TAG") && !same_folder(path, archive))
+        if (is_file(path) && !is_copied && is_own_file(path, folder) &&
+            !is_working_file(path.filename().string()) && !has_extension(path, ".TAG") &&
+            !same_folder(path, archive))
             copy_plain_file(path, copy / path.lexically_relative(folder));
     }
 }
@@ -46,8 +58,8 @@ BackupOutcome back_up(Books& books, const BackupRequest& request) {
     const LoggedArchive entry{request.archive, Date{request.now.date()},
                               request.now.toString("HH:mm:ss").toStdString(), canonical_folder(books.path()),
                               request.user_id};
-    if (is_part_of_books(request.archive))
-        return {};
+    if (is_store_file(request.archive.filename().string()))
+        return {.store_file = request.archive};
     try {
         if (const std::optional<Path> path = path_too_long_to_log(request.sys_bak, entry))
             return {.too_long = path};

@@ -19,6 +19,8 @@ struct BackupOutcome {
     bool done = false;
     /// Set when that is why it was not done.
     std::optional<Path> too_long;
+    /// Set when the archive chosen is a file of the store, which is left as it is.
+    std::optional<Path> store_file;
     /// What went wrong with which file, where that is known.
     std::string reason;
 };

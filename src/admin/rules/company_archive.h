@@ -3,18 +3,26 @@
 
 #include "admin/rules/company_files.h"
 #include "gl_lib/books.h"
+#include "platform/archive/zip.h"
 
 namespace tavo {
 
-/// False when it is no archive, or a damaged one.
-[[nodiscard]] bool unpack_aside(const Path& archive, const WorkFolder& aside);
+/// Nothing when the archive has been unpacked.
+[[nodiscard]] std::optional<ArchiveFault> unpack_aside(const Path& archive, const WorkFolder& aside);
 
 /// Adds the template tables that older books lack, and reads all twelve tables through. One that is missing
 /// or damaged is an Error.
 void complete_and_verify(Books& unpacked);
 
+/// What a failure to check or to put in place the unpacked books says of the archive.
+ArchiveFault fault_of(const Error& failure);
+
+/// The archive and what is wrong with it, for the operator.
+QString describe(const Path& archive, const ArchiveFault& fault, const Locale& locale);
+
 struct ArchiveContent {
-    bool is_archive = false;
+    /// Set when it is no archive, or cannot be unpacked.
+    std::optional<ArchiveFault> fault;
     bool has_ledger = false;
     std::optional<Settings> settings;
 };

@@ -1,5 +1,6 @@
 #include "admin/rules/folder_rules.h"
 
+#include "admin/rules/company_files.h"
 #include "platform/os/paths.h"
 
 #include <QRegularExpression>
@@ -42,6 +43,33 @@ bool is_registered(const Path& folder, Comp_Sys& companies) {
     });
 }
 
+/// Holds something beyond what a try to make a company there may have left.
+bool holds_anything(const Path& folder) {
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator{folder, unreadable})
+        if (!is_working_file(entry.path().filename().string()))
+            return true;
+    return false;
+}
+
+/// Layouts, help, pictures and any folder that a later version brings: a folder in the program folder that
+/// holds something, but no company's books. Its name is taken in any case, as the folder box gives capitals.
+bool is_programs_own(const Path& folder, const Path& program_folder) {
+    const Path path = canonical_folder(folder).parent_path();
+    if (!same_folder(path.parent_path(), program_folder))
+        return false;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator{program_folder, unreadable})
+        if (same_name(entry.path().filename().string(), path.filename().string()) && entry.is_directory() &&
+            holds_anything(entry) && !holds_ledger(entry))
+            return true;
+    return false;
+}
+
+QString reserved_for(const Path& folder, const Text& use, const Locale& locale) {
+    return locale(reserved_folder_chosen).replace("%2", locale(use)).replace("%1", to_qstring(folder));
+}
+
 std::optional<QString> broken_rule(const Path& folder, RootTables& root, const ProgramSettings& program,
                                    const Locale& locale) {
     if (is_registered(folder, root.comp_sys()))
@@ -51,9 +79,11 @@ std::optional<QString> broken_rule(const Path& folder, RootTables& root, const P
     // Not `arg`, since the Chinese texts leave the path out.
     for (const auto& [path, use] : reserved_folders)
         if (same_folder(folder, program.*path))
-            return locale(reserved_folder_chosen)
-                .replace("%2", locale(use))
-                .replace("%1", to_qstring(program.*path));
+            return reserved_for(program.*path, use, locale);
+    if (is_programs_own(folder, root.path())) {
+        const std::string name = last_name_of(canonical_folder(folder));
+        return reserved_for(canonical_folder(folder), Text{name.c_str()}, locale);
+    }
     return std::nullopt;
 }
 

@@ -137,10 +137,10 @@ private:
         if (company_.mode == AddMode::sample_chart) {
             make_books_from_template(made, globals_.program.sys_sample, globals_.program.sys_chtacc,
                                      company_.sample_chart, on_table);
-            write_settings(made, std::nullopt);
+            write_settings(made, std::nullopt, Source::another_company);
         } else {
             make_books_like(made, company_.source_folder, on_table);
-            write_settings(made, stored_company_settings(company_.source_folder));
+            write_settings(made, stored_company_settings(company_.source_folder), Source::another_company);
         }
 
         help_.notice(locale_(text::copying));
@@ -164,7 +164,7 @@ private:
         check_vhsample_dbf(books);
         if (!std::ranges::all_of(gatable, [&](const std::string& table) { return books.has_table(table); }))
             return stop(text::no_company_folder);
-        write_settings(books, stored_company_settings(target_));
+        write_settings(books, stored_company_settings(target_), Source::own);
         return std::nullopt;
     }
 
@@ -191,8 +191,10 @@ private:
     Outcome unpack_archive() {
         help_.notice(locale_(text::please_wait));
         const WorkFolder aside{globals_.app_fulldir()};
-        if (!prepare_archive(aside))
-            return refusal(CreationRefusal::information, text::unzip_failed);
+        if (const std::optional<ArchiveFault> fault = prepare_archive(aside))
+            return CreationRefusal{CreationRefusal::information,
+                                   locale_(text::unzip_failed) + "\n\n" +
+                                       describe(company_.archive, *fault, locale_)};
 
         Books books{target_};
         const ExclusiveUse alone{books, tables_in({aside.path(), target_})};
@@ -209,16 +211,19 @@ private:
         return std::nullopt;
     }
 
-    bool prepare_archive(const WorkFolder& aside) {
+    /// Nothing when the archive lies unpacked aside, sound and with its settings.
+    std::optional<ArchiveFault> prepare_archive(const WorkFolder& aside) {
         try {
-            if (!unpack_aside(company_.archive, aside))
-                return false;
+            if (std::optional<ArchiveFault> fault = unpack_aside(company_.archive, aside))
+                return fault;
             Books unpacked{aside.path()};
             complete_and_verify(unpacked);
-            write_settings(unpacked, stored_company_settings(aside.path()));
-            return true;
-        } catch (const Error&) {
-            return false;
+            write_settings(unpacked, stored_company_settings(aside.path()), Source::own);
+            return std::nullopt;
+        } catch (const Error& failure) {
+            if (failure.number == ErrorNumber::internal)
+                throw;
+            return fault_of(failure);
         }
     }
 
@@ -233,12 +238,21 @@ private:
         return help_.move_to_recycle_bin(copy.path().parent_path());
     }
 
-    void write_settings(Books& books, const std::optional<Settings>& of_source) {
+    /// Whose settings file `of_source` is: the new company's own, or that of the company whose chart it
+    /// takes.
+    enum class Source { own, another_company };
+
+    void write_settings(Books& books, const std::optional<Settings>& of_source, Source source) {
         CompanySettings settings = company_.remembered;
         settings.cosysfysd = {};
         settings.cosysconvertexp = false;
+        // Neither the company opened last, nor the demonstration company's defaults, nor the company whose
+        // chart is copied know the new company's name, address and contacts.
+        give_own_details(settings);
         if (of_source)
             apply_values(*of_source, settings);
+        if (source == Source::another_company)
+            give_own_details(settings);
         company_.data.put_into(settings);
         if (settings.cosysfysd.empty() || settings.cosysfysd > settings.cosyssdate)
             settings.cosysfysd = settings.cosyssdate;
@@ -246,6 +260,14 @@ private:
         Transaction write{books};
         save_company_settings(write, settings);
         write.commit();
+    }
+
+    void give_own_details(CompanySettings& settings) const {
+        settings.cosysconame = settings.cosyscoename = company_.data.name;
+        for (std::string* detail :
+             {&settings.cosyscocontact, &settings.cosyscotel, &settings.cosyscofax, &settings.cosyscoemail,
+              &settings.cosyscowebsite, &settings.cosyscoaddr, &settings.cosyscoeaddr})
+            detail->clear();
     }
 
     void append_to_register() {

@@ -15,8 +15,13 @@ bool is_still_logged(const RestoreRequest& request) {
         [&](const LoggedArchive& row) { return row.bak_file == request.archive.bak_file; });
 }
 
-bool unpack(const RestoreRequest& request, const WorkFolder& aside) {
-    return unpack_aside(request.archive.bak_file, aside) && is_still_logged(request);
+/// Nothing when the archive lies unpacked aside, and is still this company's.
+std::optional<RestoreOutcome> unpack(const RestoreRequest& request, const WorkFolder& aside) {
+    if (const std::optional<ArchiveFault> fault = unpack_aside(request.archive.bak_file, aside))
+        return RestoreOutcome{.fault = fault};
+    if (!is_still_logged(request))
+        return RestoreOutcome{};
+    return std::nullopt;
 }
 
 RestoreOutcome refused_by(const ExclusiveUse& use) {
@@ -35,8 +40,8 @@ RestoreOutcome replace_files(Folder& target, const WorkFolder& aside) {
 
 RestoreOutcome restore_company(Books& books, CompanySettings& settings, const RestoreRequest& request) {
     const WorkFolder aside{request.sys_bak};
-    if (!unpack(request, aside))
-        return {};
+    if (const std::optional<RestoreOutcome> failed = unpack(request, aside))
+        return *failed;
     Books unpacked{aside.path()};
     complete_and_verify(unpacked);
     check_group_dbf(unpacked);
@@ -53,8 +58,8 @@ RestoreOutcome restore_company(Books& books, CompanySettings& settings, const Re
 /// The backup screen makes no such archive, but an older log may name one.
 RestoreOutcome restore_program_folder(Books& books, RootTables& root, const RestoreRequest& request) {
     const WorkFolder aside{request.sys_bak};
-    if (!unpack(request, aside))
-        return {};
+    if (const std::optional<RestoreOutcome> failed = unpack(request, aside))
+        return *failed;
     RootTables unpacked{aside.path()};
     for (const std::string& table : garoottable)
         if (unpacked.has_table(table))
@@ -83,7 +88,9 @@ RestoreOutcome restore(Books& books, RootTables& root, CompanySettings& settings
             OpenSysDBF(books);
         return outcome;
     } catch (const Error& failure) {
-        return {.reason = failure.what()};
+        if (failure.number == ErrorNumber::internal)
+            throw;
+        return {.fault = fault_of(failure)};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "admin/rules/backup_log.h"
 #include "admin/rules/reindex.h"
 #include "gl_lib/company_settings.h"
+#include "platform/archive/zip.h"
 
 namespace tavo {
 
@@ -18,8 +19,8 @@ struct RestoreOutcome {
     bool done = false;
     /// The table that is in use elsewhere, as "Gl.DBF", when that is why it was not done.
     std::optional<std::string> refused;
-    /// What went wrong with which file, where that is known.
-    std::string reason;
+    /// What is wrong with the archive, or with the disk, when that is why it was not done.
+    std::optional<ArchiveFault> fault;
 };
 
 /// The archive is unpacked, checked and re-indexed aside, and then replaces the folder's files all or

@@ -18,8 +18,8 @@ void gl_zip(App& app);
 void gl_unzip(App& app);
 
 /// The message that ends a backup or a restore, and below it the reason of a failure, if one is known.
-inline QString with_reason(const QString& message, const std::string& reason) {
-    return reason.empty() ? message : message + "\n\n" + QString::fromStdString(reason);
+inline QString with_reason(const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : message + "\n\n" + reason;
 }
 
 } // namespace tavo

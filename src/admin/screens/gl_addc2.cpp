@@ -235,8 +235,10 @@ private:
         txtZipFile.set_value(content.has_ledger ? file : Path{});
         if (content.has_ledger)
             take_archive_settings(content.settings);
+        else if (inspected && content.fault)
+            poperror(app, say(text::not_an_archive) + "\n\n" + describe(file, *content.fault, locale()));
         else if (inspected)
-            poperror(app, content.is_archive ? text::archive_without_ledger : text::not_an_archive);
+            poperror(app, text::archive_without_ledger);
     }
 
     void take_archive_settings(const std::optional<Settings>& settings) {

@@ -1,5 +1,5 @@
 // Restore: chooses among the logged archives.
-#include "admin/rules/company_files.h"
+#include "admin/rules/company_archive.h"
 #include "admin/rules/restore.h"
 #include "admin/screens/company_screens.h"
 #include "admin/screens/reindex_window.h"
@@ -73,7 +73,7 @@ private:
         if (outcome.refused)
             poperror(app, reindex_refusal(*outcome.refused, locale()));
         popmess(app, with_reason(outcome.done ? catalogue.msg_unzip_ok : catalogue.msg_unzip_fail,
-                                 outcome.reason));
+                                 outcome.fault ? describe(archive->bak_file, *outcome.fault, locale()) : ""));
         release();
     }
 

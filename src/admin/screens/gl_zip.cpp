@@ -18,6 +18,11 @@ constexpr Text accounting_data{"Company Accounting Data", "公司會計資料", 
 constexpr Text system_data{"System Data", "系統資料", "系统资料"};
 constexpr Text archive{"Backup to Zip File (*.ZIP)", "備份至壓縮檔案 (*.ZIP)", "备份至压缩档案 (*.ZIP)"};
 constexpr Text choose_file{"Backup File:", "備份檔案名:", "备份档案名:"};
+constexpr Text store_file{
+    "The system keeps its own data in files of this name, so the backup can not be written "
+    "to it. Please choose another file :\n",
+    "系統以這個名稱的檔案保存自己的資料，不能把備份寫入這個檔案，請選擇其他檔案：\n",
+    "系统以这个名称的档案保存自己的资料，不能把备份写入这个档案，请选择其他档案：\n"};
 constexpr Text working{"Backup is in processing...please wait!"};
 constexpr Text done{"Compressing finished, system has backup the data files!", "備份成功!",
                     "压缩过程完成，系统的资料文件已经安全备份！"};
@@ -53,12 +58,16 @@ private:
 
     void run() {
         put_tables_away(app.books());
+        // Asked before the overwrite question, which such a file must never get.
+        if (is_store_file(txtZipFile.value().filename().string()))
+            return refuse(cmdZipFile, say(text::store_file) + to_qstring(txtZipFile.value()));
         if (is_file(txtZipFile.value()) && !yesno(app, catalogue.msg_file_exist))
             return focus(cmdZipFile);
         const BackupOutcome outcome = write_archive();
         if (outcome.too_long)
             return refuse(cmdZipFile, say(path_too_long) + to_qstring(*outcome.too_long));
-        popmess(app, with_reason(say(outcome.done ? text::done : text::failed), outcome.reason));
+        popmess(app, with_reason(say(outcome.done ? text::done : text::failed),
+                                 QString::fromStdString(outcome.reason)));
         release();
     }
 

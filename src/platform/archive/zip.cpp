@@ -18,9 +18,35 @@ constexpr std::size_t longest_path = 4096;
 
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-void check(bool sound) {
+/// A failure of which it is known what it says of the archive.
+class ArchiveError : public Error {
+public:
+    explicit ArchiveError(ArchiveFault fault)
+        : Error{ErrorNumber::damaged_file, "The archive cannot be read or written"}, fault(std::move(fault)) {
+    }
+
+    ArchiveFault fault;
+};
+
+void check(bool sound, ArchiveFault::Kind kind = ArchiveFault::damaged_entry, const std::string& entry = {}) {
     if (!sound)
-        throw Error{ErrorNumber::damaged_file, "The archive cannot be read or written"};
+        throw ArchiveError{{kind, entry}};
+}
+
+/// Where the directory at the end of an archive has been lost, its first entry still stands at the start.
+ArchiveFault::Kind unopened(const Path& archive) {
+    std::error_code unreadable;
+    if (!fs::is_regular_file(archive, unreadable))
+        return ArchiveFault::unreadable;
+    try {
+        constexpr std::string_view first_entry = "PK\3\4";
+        std::string start(first_entry.size(), '\0');
+        const std::size_t length = File{archive, File::read}.read_some(0, start);
+        return length == start.size() && start == first_entry ? ArchiveFault::cut_short
+                                                              : ArchiveFault::not_an_archive;
+    } catch (const Error&) {
+        return ArchiveFault::unreadable;
+    }
 }
 
 struct Entry {
@@ -45,7 +71,8 @@ Entry entry_at(zip_t* zip, zip_uint64_t index) {
 }
 
 /// No checksum covers a name, but each stands twice: in the directory, and in the header before its data.
-bool names_are_sound(zip_t* zip, const File& archive) {
+/// The first name of the directory that the headers lack, if any.
+std::optional<std::string> unsound_name(zip_t* zip, const File& archive) {
     constexpr std::string_view signature = "PK\3\4";
     constexpr std::size_t header_size = 30;
     constexpr std::size_t name_length_offset = 26;
@@ -60,8 +87,8 @@ bool names_are_sound(zip_t* zip, const File& archive) {
                 names.insert(block.substr(at + header_size, length));
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index)
         if (const char* name = zip_get_name(zip, index, ZIP_FL_ENC_RAW); !name || !names.contains(name))
-            return false;
-    return true;
+            return name ? name : "";
+    return std::nullopt;
 }
 
 class ArchiveReader {
@@ -72,12 +99,16 @@ public:
         zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
         if (!zip_) {
             zip_.reset(zip_open(archive.c_str(), ZIP_RDONLY, nullptr));
-            check(zip_ && names_are_sound(zip_.get(), File{archive, File::read}));
+            if (!zip_)
+                throw ArchiveError{{unopened(archive)}};
+            const std::optional<std::string> unsound = unsound_name(zip_.get(), File{archive, File::read});
+            check(!unsound, ArchiveFault::damaged_entry, unsound.value_or(""));
         }
-        check(zip_get_num_entries(zip_.get(), 0) > 0);
+        check(zip_get_num_entries(zip_.get(), 0) > 0, ArchiveFault::not_an_archive);
         for (zip_int64_t index = 0; index < zip_get_num_entries(zip_.get(), 0); ++index) {
             entries_.push_back(entry_at(zip_.get(), index));
-            check(!__builtin_add_overflow(total_size_, entries_.back().size, &total_size_));
+            check(!__builtin_add_overflow(total_size_, entries_.back().size, &total_size_),
+                  ArchiveFault::damaged_entry, entries_.back().name);
         }
     }
 
@@ -88,16 +119,16 @@ public:
     void read(const Entry& entry, File* file, const Progress& progress = {}) {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed{
             zip_fopen_index(zip_.get(), entry.index, 0), zip_fclose};
-        check(packed != nullptr);
+        check(packed != nullptr, ArchiveFault::damaged_entry, entry.name);
         std::uint64_t done = 0;
         while (const zip_int64_t length = zip_fread(packed.get(), block_.data(), block_.size())) {
-            check(length > 0 && done + length <= entry.size);
+            check(length > 0 && done + length <= entry.size, ArchiveFault::damaged_entry, entry.name);
             if (file)
                 file->write_at(done, std::string_view{block_}.substr(0, length));
             done += length;
             progress.step(size_read_ += length, total_size_);
         }
-        check(done == entry.size);
+        check(done == entry.size, ArchiveFault::damaged_entry, entry.name);
     }
 
 private:
@@ -167,7 +198,7 @@ std::set<zip_uint64_t> entries_to_unpack(std::vector<Entry> entries) {
 void unpack(const Path& archive, const Path& folder, const Progress& progress) {
     ArchiveReader reader{archive};
     create_folder(folder);
-    check(reader.total_size() <= fs::space(folder).available);
+    check(reader.total_size() <= fs::space(folder).available, ArchiveFault::no_room);
 
     // A file is renamed into its place, so a link of that name is replaced and never written through.
     const std::set<zip_uint64_t> chosen = entries_to_unpack(reader.entries());
@@ -176,7 +207,8 @@ void unpack(const Path& archive, const Path& folder, const Progress& progress) {
         std::optional<File> file;
         if (chosen.contains(entry.index)) {
             const Path target = folder / entry.name;
-            check(entry.name.size() <= longest_file_name && !fs::is_directory(fs::symlink_status(target)));
+            check(entry.name.size() <= longest_file_name && !fs::is_directory(fs::symlink_status(target)),
+                  ArchiveFault::unwritable, entry.name);
             file.emplace(unpacked.try_emplace(entry.name, target).first->second.path(), File::overwrite);
         }
         reader.read(entry, file ? &*file : nullptr, progress);
@@ -207,7 +239,23 @@ int ZipFiles(const Path& archive, const Path& folder, const Progress& progress) 
 }
 
 int UnZipFiles(const Path& archive, const Path& folder, const Progress& progress) {
-    return outcome_of([&] { unpack(archive, folder, progress); });
+    return unpack_archive(archive, folder, progress) ? -1 : 0;
+}
+
+std::optional<ArchiveFault> unpack_archive(const Path& archive, const Path& folder,
+                                           const Progress& progress) {
+    try {
+        unpack(archive, folder, progress);
+        return std::nullopt;
+    } catch (const ArchiveError& failure) {
+        return failure.fault;
+    } catch (const Error& failure) {
+        if (failure.file == archive)
+            return ArchiveFault{ArchiveFault::unreadable};
+        return ArchiveFault{is_disk_full(failure) ? ArchiveFault::no_room : ArchiveFault::unwritable};
+    } catch (const std::runtime_error&) {
+        return ArchiveFault{ArchiveFault::unwritable};
+    }
 }
 
 } // namespace tavo

@@ -16,4 +16,29 @@ namespace tavo {
 /// Nothing is replaced until every entry has proved sound and lies on the disk.
 [[nodiscard]] int UnZipFiles(const Path& archive, const Path& folder, const Progress& progress = {});
 
+/// Why an archive could not be unpacked.
+struct ArchiveFault {
+    enum Kind {
+        unreadable,
+        not_an_archive,
+        /// Its end is missing, as when a copy of it was broken off.
+        cut_short,
+        damaged_entry,
+        /// A file that should be there is not: the unpacker never says so, the checks of its caller may.
+        missing_entry,
+        no_room,
+        unwritable,
+    };
+
+    Kind kind;
+    /// The name of the entry at fault, where one is.
+    std::string entry;
+
+    bool operator==(const ArchiveFault&) const = default;
+};
+
+/// UnZipFiles, saying what was wrong. Nothing when all went well.
+std::optional<ArchiveFault> unpack_archive(const Path& archive, const Path& folder,
+                                           const Progress& progress = {});
+
 } // namespace tavo

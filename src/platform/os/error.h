@@ -5,6 +5,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace tavo {
 
@@ -36,7 +37,14 @@ public:
     ErrorNumber number;
     Path file;
     std::source_location where;
+    /// What the system said, where it said something.
+    std::error_code cause;
 };
+
+/// The disk, or the share of it that this process may use, has no room left.
+inline bool is_disk_full(const Error& error) {
+    return error.cause == std::errc::no_space_on_device || error.cause == std::errc::file_too_large;
+}
 
 /// Guards against a programmer's mistake, in every build.
 inline void require(bool condition, const char* what,

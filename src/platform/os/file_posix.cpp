@@ -15,7 +15,9 @@ namespace {
     const int code = errno;
     const bool denied = code == EACCES || code == EPERM || code == EROFS;
     const ErrorNumber number = denied ? ErrorNumber::access_denied : otherwise;
-    throw Error{number, std::strerror(code), path, where};
+    Error error{number, std::strerror(code), path, where};
+    error.cause = std::error_code{code, std::generic_category()};
+    throw error;
 }
 
 int open_flags(File::Mode mode) {

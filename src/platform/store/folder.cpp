@@ -191,4 +191,12 @@ bool is_working_file(std::string_view name) {
            is_scratch_name(name);
 }
 
+bool is_store_file(std::string_view name) {
+    const std::string_view extension = name.substr(std::min(name.rfind('.'), name.size()));
+    return is_working_file(name) ||
+           std::ranges::any_of(
+               std::initializer_list<std::string_view>{".DBF", ".FPT", ".TAG", ".CDX", ".IDX", ".MEM"},
+               [&](std::string_view kind) { return same_name(extension, kind); });
+}
+
 } // namespace tavo

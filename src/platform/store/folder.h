@@ -100,5 +100,8 @@ private:
 
 /// The lock file, the journal and half-written files: no part of the books, so never copied or packed.
 bool is_working_file(std::string_view name);
+/// Any file that the store keeps in a folder: tables with their memo and index files, settings files, and
+/// the working files. Never a place for anything else.
+bool is_store_file(std::string_view name);
 
 } // namespace tavo

@@ -63,15 +63,19 @@ std::optional<Settings> decode_settings(std::string_view bytes) {
     return settings;
 }
 
-std::optional<Settings> load_settings(Transaction& write, std::string_view file_name) {
+std::optional<Settings> load_settings(Transaction& write, std::string_view file_name,
+                                      std::optional<DamagedSettings>* damaged) {
     const std::optional<Path> file = find_file(write.folder().path(), file_name);
     if (!file)
         return std::nullopt;
     const std::string bytes = read_file(*file);
     std::optional<Settings> settings = decode_settings(bytes);
     if (!settings) {
-        write.put_file(unused_name_for(*file), bytes);
+        const std::string kept_as = unused_name_for(*file);
+        write.put_file(kept_as, bytes);
         write.remove_file(file_name);
+        if (damaged)
+            *damaged = DamagedSettings{*file, file->parent_path() / kept_as};
     }
     return settings;
 }

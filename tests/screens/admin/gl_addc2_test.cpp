@@ -44,6 +44,13 @@ TEST_F(ScreenTest, ANewUserGetsFromTheWizardToTheirOwnCompany) {
     EXPECT_EQ(std::ssize(rows_of(books().chtacc())), accounts.size());
     EXPECT_EQ(app().company.cosysfysd, Date(2024, 4, 1));
     EXPECT_TRUE(op.can_choose("35"));
+
+    // Its parameters name it, and hold none of the demonstration company's details.
+    op.choose("31").press(Qt::CTRL | Qt::Key_Tab, 4);
+    EXPECT_EQ(op.text("txtCoSysCoEname").trimmed(), "Bolt & Nut A/S");
+    for (const char* box : {"txtCoSysCoContact", "txtCoSysCoTel", "txtCoSysCoFax", "txtCoSysCoEmail",
+                            "txtCoSysCoAddr", "txtCoSysCoEaddr", "txtCoSysCoWebSite"})
+        EXPECT_EQ(op.text(box).trimmed(), "") << box;
 }
 
 TEST_F(ScreenTest, TheWizardCopiesAChartAndKeepsToTheFolderRules) {
@@ -53,6 +60,16 @@ TEST_F(ScreenTest, TheWizardCopiesAChartAndKeepsToTheFolderRules) {
     EXPECT_THAT(op.take_message().toStdString(), HasSubstr("has been used for system BACKUP path !"));
     EXPECT_EQ(op.text("txtDestinationDir"), to_qstring(installation.path() / "xxxxxxxx/"));
     EXPECT_EQ(op.press(Qt::Key_Delete).type("\n").focused(), "txtDestinationDir");
+    const std::size_t layouts = files_in(installation.path() / "layouts").size();
+    op.fill("txtDestinationDir", to_qstring(installation.path() / "layouts")).click("cmdNext");
+    EXPECT_EQ(op.take_message(),
+              to_qstring(installation.path() / "layouts/") +
+                  " has been used for system layouts !\nPlease input it as next format :\n" +
+                  to_qstring(installation.path() / "xxxxxxxx/") + "     \n" +
+                  to_qstring(installation.path() / "xxxxxxxx") + "      \n" +
+                  " and the [xxxxxxxx] is your company accounting data path !");
+    EXPECT_EQ(files_in(installation.path() / "layouts").size(), layouts);
+    op.press(Qt::Key_Delete).type("\n");
 
     op.type("Twin\\\n\n").answer(msg_yes);
     ASSERT_EQ(op.screen(), "frmSeleCom");
@@ -95,7 +112,8 @@ TEST_F(ScreenTest, TheWizardChecksAnArchiveAndUnpacksItOverALedger) {
 
     Operator& op = choose_mode(start(), 4);
     EXPECT_EQ(op.type("\n").pick_file(elsewhere / "text.zip").take_message(),
-              "This is not a valid ZIP file, retry another please !");
+              "This is not a valid ZIP file, retry another please !\n\n" +
+                  to_qstring(elsewhere / "text.zip") + " is not a ZIP file.");
     EXPECT_TRUE(
         op.type("\n").pick_file(elsewhere / "charts.zip").take_message().startsWith("the ZIP file does not"));
     EXPECT_TRUE(op.click("cmdNext").take_message().startsWith("You must select a zip file"));

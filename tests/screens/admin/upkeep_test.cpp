@@ -44,6 +44,33 @@ TEST_F(ScreenTest, ABackupBringsTheBooksBack) {
     EXPECT_EQ(op.screen(), "");
 }
 
+TEST_F(ScreenTest, ABackupIsNeverWrittenOverAFileOfTheStore) {
+    Operator& op = log_in();
+    const Path lock_file = installation.demo() / "TAVO.LCK";
+    const std::string before = read_file(lock_file);
+    op.choose("35").type("\n").pick_file(lock_file).type("\n");
+    EXPECT_EQ(op.take_message(),
+              "The system keeps its own data in files of this name, so the backup can not be written to it. "
+              "Please choose another file :\n" +
+                  to_qstring(lock_file));
+    EXPECT_EQ(op.focused(), "cmdZipFile");
+    EXPECT_TRUE(read_file(lock_file) == before);
+    EXPECT_FALSE(Books{installation.demo()}.is_free("Usermenu"));
+}
+
+TEST_F(ScreenTest, AFailedRestoreSaysWhatIsWrongWithTheArchive) {
+    Operator& op = log_in();
+    op.choose("35").type("\t\n").take_message();
+    const Path archive = installation.path() / "BAK/DEMO0615.ZIP";
+    std::filesystem::resize_file(archive, std::filesystem::file_size(archive) / 2);
+    const auto before = all_rows(installation.demo());
+    op.choose("36").press(Qt::Key_Down).click("cmdRestore").answer(msg_yes);
+    EXPECT_EQ(op.take_message(), app().catalogue.msg_unzip_fail + "\n\n" + to_qstring(archive) +
+                                     " is not complete: its end is missing, so it has not been copied or "
+                                     "written whole.");
+    EXPECT_EQ(all_rows(installation.demo()), before);
+}
+
 TEST_F(ScreenTest, RestoreAndReindexGiveWayToAnotherUser) {
     Operator& op = log_in();
     op.choose("35").click("cmdBackup").take_message();

@@ -56,6 +56,27 @@ TEST_F(Start, GoesFromWelcomeToTheMenuAndOutByKeyboard) {
     EXPECT_TRUE(op.press(Qt::Key_Escape).has_ended());
 }
 
+TEST_F(Start, TellsOnceOfADamagedSettingsFileAndWhereItsCopyLies) {
+    write_file_atomically(installation.path() / "GL_SYS.MEM", "Tavo settings\nsys_language N 2\n");
+    write_file_atomically(installation.demo() / "CO_SYS.MEM", "rubbish");
+    Operator& op = start();
+    EXPECT_EQ(op.take_message(), "The settings file " + to_qstring(installation.path() / "GL_SYS.MEM") +
+                                     " could not be read, so the standard settings are used.\n\n"
+                                     "The damaged file has been kept as " +
+                                     to_qstring(installation.path() / "GL_SYS.BAD"));
+    op.type("\n\n");
+    EXPECT_EQ(op.take_message(), "The settings file " + to_qstring(installation.demo() / "CO_SYS.MEM") +
+                                     " could not be read, so the standard settings are used.\n\n"
+                                     "The damaged file has been kept as " +
+                                     to_qstring(installation.demo() / "CO_SYS.BAD"));
+    EXPECT_EQ(read_file(installation.demo() / "CO_SYS.BAD"), "rubbish");
+    op.type("SU123\n");
+    ASSERT_EQ(op.screen(), "");
+    op.press(Qt::Key_Escape, 2).press(Qt::ALT | Qt::Key_X).type("\n").type("\n");
+    EXPECT_EQ(op.message(), "");
+    EXPECT_EQ(op.screen(), "Login");
+}
+
 TEST_F(Start, TheWelcomeTimerKeepsTheLanguageForTheRunOnly) {
     Operator& op = start().press(Qt::Key_Left);
     op.form().findChild<QTimer*>("timClose")->start(1);

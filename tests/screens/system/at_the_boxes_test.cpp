@@ -12,8 +12,17 @@ protected:
         desk.back_at_work().quit_company().exit();
     }
 
-    /// What the box in hand holds.
-    QString box_text() const { return desk.press("ctrl+a").copy(); }
+    /// What the box in hand holds. Keys typed while the program is busy may be dropped, so they are
+    /// pressed until it takes them.
+    QString box_text() const {
+        desk.run("xsel", {"--clipboard", "--clear"});
+        QString text;
+        desk.wait_until("the box's text", [&] {
+            desk.press("ctrl+a ctrl+c");
+            return !(text = desk.run("xsel", {"--clipboard", "--output"})).isEmpty();
+        });
+        return text;
+    }
 
     const TestInstallation installation;
     const Desk desk{installation, "Merivane Limited"};
@@ -30,6 +39,13 @@ TEST_F(AtTheBoxes, AClickIntoAFilledBoxTypesOverWhatItHolds) {
     // Back over Close to OK.
     desk.press("shift+Tab shift+Tab Return");
     EXPECT_EQ(desk.take_message(), "The End date can not less than Start date !");
+}
+
+TEST_F(AtTheBoxes, TheLookUpListDropsTheKeysTypedAfterEnterOrEsc) {
+    for (const QString keys : {"F5 Down Return 3 0", "F5 Escape 3 0"}) {
+        desk.press_ahead(keys);
+        EXPECT_EQ(box_text(), "1011") << keys.toStdString();
+    }
 }
 
 } // namespace

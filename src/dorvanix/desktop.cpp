@@ -20,6 +20,10 @@ baseform* form_of(QWidget* widget) {
     return nullptr;
 }
 
+bool is_typing(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
 QWidget* control_at(const QWindow& window, const QMouseEvent& click) {
     const QWidget* top = QWidget::find(window.winId());
     return top ? top->childAt(click.position().toPoint()) : nullptr;
@@ -143,9 +147,51 @@ void Desktop::repaint_now() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
+void KeysAhead::arrived(const QKeyEvent& key) {
+    if (!clock_.isValid())
+        clock_.start();
+    const std::int64_t lag = clock_.elapsed() - static_cast<std::int64_t>(key.timestamp());
+    lag_ = std::min(lag_.value_or(lag), lag);
+}
+
+void KeysAhead::discard() {
+    // Both clocks count whole milliseconds: a key of the last two may have been typed since.
+    constexpr std::int64_t uncertain = 2;
+    if (lag_)
+        before_ = clock_.elapsed() - *lag_ - uncertain;
+}
+
+bool KeysAhead::is_discarded(const QKeyEvent& key) {
+    // A shortcut's own look at a key may come without the stamp.
+    if (!before_ || key.timestamp() == 0)
+        return false;
+    // A stamp far behind is the window system's clock that has gone round.
+    const std::int64_t behind = *before_ - static_cast<std::int64_t>(key.timestamp());
+    if (behind > 0 && behind < 60'000)
+        return true;
+    // Keys come in the order typed: from this one on, none is older.
+    if (key.type() == QEvent::KeyPress)
+        before_.reset();
+    return false;
+}
+
+void Desktop::discard_typed_ahead() {
+    keys_ahead_.discard();
+}
+
 /// Gives each form the first look at the input of its controls.
 bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (is_typing(type)) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (keys_ahead_.is_discarded(key)) {
+            // Taken as a key, so that no shortcut acts on it, and then dropped as one.
+            event->accept();
+            return true;
+        }
+        if (type == QEvent::KeyPress && receiver->isWindowType())
+            keys_ahead_.arrived(key);
+    }
     QWidget* control = nullptr;
     if (receiver->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
         clear_notice();

@@ -1,6 +1,8 @@
 // The main window: the modeless screens inside it, the modal ones above it, and the wait window.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavo {
 
@@ -15,6 +18,23 @@ struct App;
 class baseform;
 
 using Action = std::function<void()>;
+
+/// Tells the keys that were typed before a moment from those typed since, by the time that the window system
+/// stamps on each. Its clock is read off the keys that arrive without delay.
+class KeysAhead {
+public:
+    /// Each key as it arrives.
+    void arrived(const QKeyEvent& key);
+    /// From now on, the keys stamped before now are dropped.
+    void discard();
+    bool is_discarded(const QKeyEvent& key);
+
+private:
+    QElapsedTimer clock_;
+    /// Our clock less the window system's, as little as it has been seen.
+    std::optional<std::int64_t> lag_;
+    std::optional<std::int64_t> before_;
+};
 
 class Desktop : public QMainWindow {
 public:
@@ -47,6 +67,8 @@ public:
 
     /// Lets the windows repaint during long work; keys and clicks wait their turn.
     static void repaint_now();
+    /// Drops the keys that the operator has typed and the program has not yet taken. Clicks keep their turn.
+    void discard_typed_ahead();
 
     /// The window manager asks the program to end.
     Action on_close_request;
@@ -65,6 +87,7 @@ private:
     QTimer notice_timer_;
     std::vector<baseform*> screens_;
     std::vector<baseform*> modal_forms_;
+    KeysAhead keys_ahead_;
 };
 
 /// Shows a text in the wait window for as long as it lives.

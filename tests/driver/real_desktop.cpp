@@ -1,6 +1,9 @@
 #include "driver/real_desktop.h"
 
+#include "dorvanix/look.h"
+
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QThread>
 
 namespace tavo {
@@ -88,6 +91,25 @@ const RealDesktop& RealDesktop::type(const QString& text) const {
 const RealDesktop& RealDesktop::press(const QString& keys) const {
     run("xdotool", QStringList{"key", "--delay", "0"} + keys.split(' '));
     return *this;
+}
+
+const RealDesktop& RealDesktop::click(QPoint at) const {
+    run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    return *this;
+}
+
+QPoint RealDesktop::box_in_hand() const {
+    const QString picture = to_qstring(home_ / "display.png");
+    run("import", {"-window", "root", picture});
+    const QImage display{picture};
+    QRect selected;
+    for (int y = 0; y < display.height(); ++y)
+        for (int x = 0; x < display.width(); ++x)
+            if (display.pixelColor(x, y) == colour::deep_selection)
+                selected |= QRect{x, y, 1, 1};
+    if (selected.isEmpty())
+        throw std::runtime_error{"No box shows a selection"};
+    return selected.center();
 }
 
 const RealDesktop& RealDesktop::leave_window_by(const QString& keys) const {

@@ -26,6 +26,11 @@ public:
     const RealDesktop& type(const QString& text) const;
     /// By their X names, with no time between them: "alt+x Return".
     const RealDesktop& press(const QString& keys) const;
+    /// With the pointer, as a hand does: it moves there and clicks.
+    const RealDesktop& click(QPoint at) const;
+    /// The middle of the box in hand, found by the colour of what is selected in it, as Tab leaves it.
+    /// Throws when no box shows a selection.
+    QPoint box_in_hand() const;
     /// Presses them and waits until another window has the keyboard, whatever its title.
     const RealDesktop& leave_window_by(const QString& keys) const;
     /// What Ctrl+C copies: the selection of the box in hand, or the text of a message box. As keys are taken

@@ -69,6 +69,13 @@ TEST(FinancialYear, StartsWithinItsWindow) {
     EXPECT_EQ(of_day.reset, Date(2022, 7, 1));
     EXPECT_TRUE(of_day.accepts({2022, 7, 1}));
     EXPECT_FALSE(of_day.accepts({2022, 7, 2}));
+
+    // An empty date sorts first, but starts no year; without their dates the windows hold no day.
+    for (const YearStartWindow& window :
+         {of_period, of_day, year_start_window(Period{}), year_start_window(Date{})})
+        EXPECT_FALSE(window.accepts({}));
+    EXPECT_FALSE(year_start_window(Date{}).accepts({2000, 1, 1}));
+    EXPECT_TRUE(year_start_window(Date{}).reset.empty());
 }
 
 } // namespace tavo

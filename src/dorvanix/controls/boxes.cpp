@@ -106,13 +106,15 @@ void Box::leave(LeftBy how) {
         form_.focus_next(how != LeftBy::back);
 }
 
-void Box::entered() {
+void Box::entered(Qt::FocusReason how) {
     selectAll();
+    entering_by_click_ = how == Qt::MouseFocusReason;
     setToolTip(form_.catalogue.msg_enter_confirm);
     form_.run_hook(on_focus);
 }
 
 void Box::keyPressEvent(QKeyEvent* key) {
+    entering_by_click_ = false;
     const QString before = hasSelectedText() ? QString{} : text();
     bool used = false;
     form_.run_hook([&] { used = (on_key && on_key(*key)) || own_key(*key); });
@@ -156,11 +158,31 @@ void Box::focusInEvent(QFocusEvent* event) {
 
 /// A box takes the entry colour only once it has been visited, so the operator sees where they have been.
 void Box::focusOutEvent(QFocusEvent* event) {
+    entering_by_click_ = false;
     set_colours(Qt::black, colour::entry);
     // The toolkit would pass the text through the filter once more.
     showing_ = true;
     QLineEdit::focusOutEvent(event);
     showing_ = false;
+}
+
+/// The click that enters a box selects all that it holds, as Tab does, so that what is typed replaces it.
+/// A click in the box in hand places the cursor.
+void Box::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (entering_by_click_)
+        selectAll();
+}
+
+/// A hand that trembles while it clicks does not shrink the selection.
+void Box::mouseMoveEvent(QMouseEvent* event) {
+    if (!entering_by_click_)
+        QLineEdit::mouseMoveEvent(event);
+}
+
+void Box::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    entering_by_click_ = false;
 }
 
 ctextbox::ctextbox(baseform* form, const char* name, int width) : Box(form, name, width), width_(width) {}

@@ -53,17 +53,22 @@ private:
     friend class baseform;
     class Validator;
 
-    void entered();
+    void entered(Qt::FocusReason how);
     void set_colours(QColor text, QColor background);
     void leave_if_filled(const QString& before);
     void keyPressEvent(QKeyEvent* key) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
     baseform& form_;
     int characters_ = 0;
     bool showing_ = false;
+    /// From a click that enters the box until its button is let go.
+    bool entering_by_click_ = false;
 };
 
 /// Stored text of at most `width` bytes. It refuses a character that the code page lacks.

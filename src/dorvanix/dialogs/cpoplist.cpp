@@ -42,8 +42,20 @@ cpoplist::cpoplist(App& app, LookUp look_up, const QWidget& box)
         return true;
     };
     lstPopupList.on_activate = [this] { accept(); };
+    // What the operator typed after Enter or Esc was meant for the list, not for the box under it.
+    lstPopupList.on_key = [this](const QKeyEvent& key) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        if (lstPopupList.current_row())
+            accept();
+        this->app.desktop.discard_typed_ahead();
+        return true;
+    };
     lstPopupList.show_lines(12);
-    close_on_escape();
+    on_key(Qt::Key_Escape, [this] {
+        release();
+        this->app.desktop.discard_typed_ahead();
+    });
     place_under(box);
     body(Down{lstPopupList, ctoolsbar{txtFindStr, cmdFind, cmdNext, cmdOK, cmdCancel, cmdAdd, cmdEdit}});
     show_rows(look_up_.current);

@@ -23,7 +23,11 @@ protected:
     virtual void deleteform() {}
 
     cbutton btnInsert{this, "btnInsert", catalogue.cmd_add, "insert", [this] { revertform(); }};
-    cbutton btnEdit{this, "btnEdit", catalogue.cmd_edit, "edit", [this] { lookupform(); }};
+    /// Keys typed ahead of the click would land in the look-up list.
+    cbutton btnEdit{this, "btnEdit", catalogue.cmd_edit, "edit", [this] {
+                        app.desktop.discard_typed_ahead();
+                        lookupform();
+                    }};
     cbutton btnDelete{this, "btnDelete", catalogue.cmd_delete, "delete", [this] { deleteform(); }};
     cbutton btnSave{this, "btnSave", catalogue.cmd_save, "_save", [this] { saveform(); }};
     cbutton btnRevert{this, "btnRevert", catalogue.cmd_cancel, "_cancel", [this] { revertform(); }};

@@ -56,7 +56,7 @@ private:
         if (chosen.accounts.is_reversed())
             return poperror(app, text::msg_wrongaccperiod);
 
-        app.company.cosysfysd = year.txtFYSD.value();
+        year.propose_to_later_screens(year.txtFYSD.value());
         const auto build = [&](const Progress& progress) { return ledger_report(source(progress), chosen); };
         produce(ledger_title(chosen.type), build, WithoutRows::put_out);
     }

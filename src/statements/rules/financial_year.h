@@ -27,13 +27,14 @@ QString profit_to_label(Date last, const Locale& locale);
 /// The label of the profit of a financial year so far.
 QString profit_of_year_label(Period year, const Locale& locale);
 
-/// The days on which the financial year may start.
+/// The days on which the financial year may start. Without the dates that it hangs on, no day.
 struct YearStartWindow {
     Period days;
-    /// What the box is set to when it holds another day.
+    /// What the box is set to when it holds another day; empty when there is no day to propose.
     Date reset;
 
-    bool accepts(Date year_start) const { return days.contains(year_start); }
+    /// A year always starts on a day: an empty date is never accepted.
+    bool accepts(Date year_start) const { return !year_start.empty() && days.contains(year_start); }
 };
 
 /// For the trial balance and the general ledger: not after the period's start, and within a year of its end.

@@ -15,20 +15,27 @@ bool FinancialYearOption::check(const YearStartWindow& window, const Caption& wh
     if (!start() || window.accepts(*start()))
         return true;
     popmess(txtFYSD.form().app, why);
-    if (refused == Refused::reset)
+    if (refused == Refused::reset && !window.reset.empty())
         txtFYSD.set_value(window.reset);
     txtFYSD.form().focus(txtFYSD);
     return false;
 }
 
+bool FinancialYearOption::check_on_leaving(const YearStartWindow& window, const Caption& why) {
+    return window.reset.empty() || start() == window.reset || check(window, why);
+}
+
+void FinancialYearOption::propose_to_later_screens(Date year_start) const {
+    if (!year_start.empty())
+        txtFYSD.form().app.company.cosysfysd = year_start;
+}
+
 YearOfPeriodOption::YearOfPeriodOption(baseform* form, const DateRange& dates, const Text& refusal_on_leaving)
     : FinancialYearOption(
           form, Text{" Financial Year Date Start At :", " 會計年度開始日期:", " 会计年度开始日期:"}) {
+    // No day fits a period of more than a year, nor one without its dates.
     txtFYSD.on_leave = [this, &dates, refusal_on_leaving](LeftBy) {
-        // No day fits a period of more than a year. The box then lets go once it has been reset, so that
-        // the operator can get at the dates.
-        const YearStartWindow window = year_start_window(dates.period());
-        return start() == window.reset || check(window, refusal_on_leaving);
+        return check_on_leaving(year_start_window(dates.period()), refusal_on_leaving);
     };
 }
 

@@ -17,6 +17,12 @@ struct FinancialYearOption {
     enum class Refused { reset, kept };
     /// A start outside the window is refused, and the focus put on its box.
     bool check(const YearStartWindow& window, const Caption& why, Refused refused = Refused::reset);
+    /// The same, when the box is left. Where no day fits, the box lets go once it holds the day proposed, or
+    /// at once when there is none, so that the operator can get at the dates; OK still refuses.
+    bool check_on_leaving(const YearStartWindow& window, const Caption& why);
+    /// Screens that open later propose this start, until the company is opened again. It is not saved, and
+    /// an empty date changes nothing.
+    void propose_to_later_screens(Date year_start) const;
 
     cchkbox chkFYSAdate;
     txtdate txtFYSD;

@@ -47,7 +47,9 @@ public:
     explicit GL_BLSHT(App& app) : StatementScreen(app, "GL_BLSHT", text::caption) {
         year.chkFYSAdate.setObjectName("chkFYSD");
         year.cmdLookFYSAdate.setObjectName("cmdFYSD");
-        year.txtFYSD.on_leave = [this](LeftBy) { return year_start_fits(); };
+        year.txtFYSD.on_leave = [this](LeftBy) {
+            return year.check_on_leaving(year_start_window(txtCutDate.value()), text::outside_window);
+        };
         txtCutDate.on_leave = [this](LeftBy) {
             if (!txtCutDate.value().empty())
                 year.txtFYSD.set_value(year_start_window(txtCutDate.value()).reset);
@@ -63,19 +65,16 @@ public:
     }
 
 private:
-    bool year_start_fits() { return year.check(year_start_window(txtCutDate.value()), text::outside_window); }
-
     void run() override {
-        if (!year_start_fits())
+        if (!year.check(year_start_window(txtCutDate.value()), text::outside_window))
             return;
         const BalanceSheetCriteria chosen{.as_at = txtCutDate.value(),
                                           .year_start = year.start(),
                                           .reclassify = chkClassify.isChecked(),
                                           .summary = chkGroup.isChecked(),
                                           .show_zero_balances = chkShowZeroBalances.isChecked()};
-        // Screens that open later propose this start. It is not saved.
         if (chosen.year_start)
-            app.company.cosysfysd = *chosen.year_start;
+            year.propose_to_later_screens(*chosen.year_start);
         produce(generating_balance_sheet, [&](const Progress& progress) {
             return balance_sheet_report(source(progress), chosen, app.company.cosysblshtname);
         });

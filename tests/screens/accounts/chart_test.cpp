@@ -6,6 +6,8 @@
 #include "driver/screen_test.h"
 #include "support/gallery.h"
 
+#include <QWindow>
+
 namespace tavo {
 namespace {
 
@@ -61,6 +63,34 @@ TEST_F(ChartScreens, AddsChangesAndDeletesAnAccountByKeyboard) {
     op.press(Qt::Key_F6).type("y");
     EXPECT_THAT(accounts(), Not(Contains(StartsWith("X100"))));
     EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "");
+}
+
+TEST_F(ChartScreens, EditDropsTheKeysTypedAheadOfIt) {
+    Operator& op = log_in().choose("14");
+    // The stamp of a key that the operator has typed, for one typed ahead of the program.
+    struct LastKey : QObject {
+        ulong stamp = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                stamp = static_cast<QKeyEvent*>(event)->timestamp();
+            return false;
+        }
+    } last_key;
+    qApp->installEventFilter(&last_key);
+    op.press(Qt::Key_Home);
+    qApp->removeEventFilter(&last_key);
+
+    // Taken up by the window that has the keyboard once the list is up, as a key from the window system.
+    const auto down_typed_ahead = [stamp = last_key.stamp - 10] {
+        QKeyEvent down{QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier};
+        down.setTimestamp(stamp);
+        QCoreApplication::sendEvent(QApplication::focusWidget()->window()->windowHandle(), &down);
+    };
+    op.run([&] {
+        QTimer::singleShot(0, down_typed_ahead);
+        op.control<QPushButton>("btnEdit").click();
+    });
+    EXPECT_EQ(op.type("\n").text("txtAccNo"), "1010") << "Down would have gone to the next account";
 }
 
 TEST_F(ChartScreens, AnAccountInUseIsNotDeletedThoughItWasFreeWhenShown) {

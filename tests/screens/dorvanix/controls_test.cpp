@@ -72,6 +72,33 @@ TEST_F(ScreenTest, ABoxKnowsHowItIsLeftAndMayRefuse) {
                 ElementsAre(LeftBy::enter, LeftBy::mouse, LeftBy::mouse, LeftBy::tab, LeftBy::back));
 }
 
+TEST_F(ScreenTest, AClickThatEntersABoxSelectsAllThatItHolds) {
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+    form.txtText.set_value("abc");
+    form.txtCode.set_value("AB12");
+    form.txtDate.set_value(Date{2024, 3, 5});
+    form.txtAmount.set_value(Money::from_cents(1250));
+
+    // Typed over the whole value: into a full date box, a digit at the cursor would be refused.
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } entered_by_click[] = {
+        {"txtDate", "06042025", "06/04/2025"},
+        {"txtCode", "zz", "ZZ"},
+        {"txtAmount", "7", "7"},
+        {"txtText", "xy", "xy"},
+    };
+    for (const auto& [box, typed, shown] : entered_by_click)
+        EXPECT_EQ(op.click(box).type(typed).text(box), QString{shown}) << box;
+
+    QWidget& in_hand = op.control("txtText");
+    op.click(in_hand, {in_hand.width() - 4, in_hand.height() / 2}).type("z");
+    EXPECT_EQ(op.text("txtText"), "xyz") << "a click in the box in hand places the cursor";
+}
+
 TEST_F(ScreenTest, DatesAreTypedLooselyOrPickedFromTheCalendar) {
     Operator& op = log_in();
     open_boxes(op, app());

@@ -57,6 +57,50 @@ TEST_F(ScreenTest, BalanceSheetHandsAnAcceptedYearStartToLaterScreensEvenWhenAbo
     EXPECT_EQ(op.choose("22").text("txtFYSD"), "01/07/2023");
 }
 
+TEST_F(ScreenTest, NoScreenTakesAnEmptyYearStart) {
+    Operator& op = log_in();
+    const Date year_start = app().company.cosysfysd;
+    const struct {
+        const char* bar;
+        std::vector<QString> dates;
+        const char* option;
+        const char* refusal;
+    } screens[] = {
+        {"24", {"txtCutDate"}, "chkFYSD", "the [Finanial Year Start Date]"},
+        {"22", {"txtStartDate", "txtEndDate"}, "chkFYSAdate", "in Trial Balance, FYSA Date"},
+        {"29", {"txtStartDate", "txtEndDate"}, "chkFYSAdate", "in Ledger, FYSA Date"},
+    };
+    for (const auto& [bar, dates, option, refusal] : screens) {
+        for (const bool emptied_too : {false, true}) {
+            op.choose(bar);
+            const QString proposed = op.text("txtFYSD");
+            for (const QString& box : dates)
+                op.fill(box, "");
+            op.click(option);
+            if (emptied_too)
+                op.fill("txtFYSD", "");
+            // Without dates to judge it by, the year start is refused at every OK and never emptied.
+            for (int run = 0; run < 2; ++run) {
+                EXPECT_TRUE(op.click("cmdOK").take_message().startsWith(refusal)) << bar << emptied_too;
+                EXPECT_EQ(op.text("txtFYSD"), emptied_too ? "" : proposed) << bar;
+            }
+            op.press(Qt::Key_Escape);
+            EXPECT_EQ(app().company.cosysfysd, year_start) << bar;
+        }
+    }
+
+    // Nor does the ledger hand on an emptied box once the option is unticked.
+    op.choose("29").fill("txtStartDate", "").fill("txtEndDate", "").click("chkFYSAdate").fill("txtFYSD", "");
+    op.click("chkFYSAdate").fill("txtStartDate", "01012024").fill("txtEndDate", "31122024").click("cmdOK");
+    EXPECT_EQ(op.press(Qt::Key_Escape).press(Qt::Key_Escape).screen(), "");
+    EXPECT_EQ(app().company.cosysfysd, year_start);
+
+    // With its date, the balance sheet refuses an emptied year start as one outside its window.
+    op.choose("24").click("chkFYSD").fill("txtFYSD", "").click("cmdOK");
+    EXPECT_TRUE(op.take_message().startsWith("the [Finanial Year Start Date]"));
+    EXPECT_EQ(op.text("txtFYSD"), "02/01/2024");
+}
+
 TEST_F(ScreenTest, BalanceSheetAtTwoDatesNeedsBoth) {
     Operator& op = log_in().choose("25");
     EXPECT_EQ(op.text("txtStartDate"), "31/12/2024");

@@ -1,5 +1,7 @@
 #include "screens/system/desk.h"
 
+#include <csignal>
+
 namespace tavo {
 
 Desk::Desk(const TestInstallation& installation, QString company)
@@ -51,6 +53,14 @@ const Desk& Desk::enter_company() const {
         return run("xdotool", {"search", "--onlyvisible", "--class", "tavo"}).count('\n') == 2;
     });
     press("Escape Escape");
+    return *this;
+}
+
+const Desk& Desk::press_ahead(const QString& keys) const {
+    const auto program = static_cast<pid_t>(tavo_->processId());
+    kill(program, SIGSTOP);
+    press(keys);
+    kill(program, SIGCONT);
     return *this;
 }
 

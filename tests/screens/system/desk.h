@@ -27,6 +27,8 @@ public:
     const Desk& back_at_work() const;
     /// The same after a login, when the first menu also drops down: puts that away.
     const Desk& enter_company() const;
+    /// Presses the keys while the program is held still, as if it were busy, so that they wait for it.
+    const Desk& press_ahead(const QString& keys) const;
     /// Waits for a message box, reads it and answers it with that key.
     std::string take_message(const QString& answer = "Return") const;
     /// The same, for one that leads back to the main window.

@@ -200,7 +200,8 @@ txtdate* PeriodPage::box_at_fault() {
     }
     if (!is_within_twelve_months(period) && !yesno(app, text::msg_more_than_12))
         return &txtEndDate;
-    if (txtFYSD.value() > period.start) {
+    // An empty date sorts first, yet no statement can start its year on one.
+    if (txtFYSD.value().empty() || txtFYSD.value() > period.start) {
         const Locale locale = app.locale();
         popmess(app, locale(text::msg_acc_period) + "\n" + locale(app.company.cosyssdate));
         txtFYSD.set_value(app.company.cosysfysd);

@@ -104,6 +104,18 @@ TEST_F(Parameters, SaveStopsAtDoubtfulDates) {
     EXPECT_EQ(saved().cosysedate, Date(2025, 2, 1));
 }
 
+TEST_F(Parameters, AnEmptyFinancialYearStartIsNeverSaved) {
+    Operator& op = turn_to(log_in().choose("31"), 4).fill("txtFYSD", "");
+    turn_to(op, 1).click("cmdOK");
+    EXPECT_EQ(
+        op.take_message(),
+        "the [Financial Year Start Date] must less than OR the same as [Accounting Year Start Date]\n01/01/2024");
+    EXPECT_EQ(op.focused(), "txtFYSD");
+    EXPECT_EQ(op.text("txtFYSD"), "01/01/2024");
+    EXPECT_EQ(app().company.cosysfysd, Date(2024, 1, 1));
+    EXPECT_EQ(saved().cosysfysd, Date(2024, 1, 1));
+}
+
 TEST_F(Parameters, AReversedPeriodIsNeverSaved) {
     Operator& op = turn_to(log_in().choose("31"), 4).fill("txtStartDate", "01012025");
     op.click("cmdFYSD").press(Qt::Key_Escape).click("cmdOK");

@@ -58,9 +58,9 @@ const Desk& Desk::enter_company() const {
 
 const Desk& Desk::press_ahead(const QString& keys) const {
     const auto program = static_cast<pid_t>(tavo_->processId());
-    kill(program, SIGSTOP);
+    ::kill(program, SIGSTOP);
     press(keys);
-    kill(program, SIGCONT);
+    ::kill(program, SIGCONT);
     return *this;
 }
 

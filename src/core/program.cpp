@@ -85,8 +85,10 @@ private:
         const QString caption = QString{"[%1] [%2] [%3]"}.arg(app_.program.sys_appname, app_.title(),
                                                               to_qstring(canonical_folder(company.folder)));
         app_.desktop.setWindowTitle(caption);
-        app_.guard([&] { prepare(company); });
-        if (!run_modal<Login>(app_))
+        // When another program keeps the company busy, the operator is told so and is back at the list.
+        bool prepared = false;
+        app_.guard([&] { prepare(company), prepared = true; });
+        if (!prepared || !run_modal<Login>(app_))
             return;
 
         const Locale locale = app_.locale();
@@ -99,6 +101,7 @@ private:
 
     void prepare(const ChosenCompany& company) {
         Books& books = app_.open_books.emplace(canonical_folder(company.folder));
+        books.tell_waits_to(&app_.lock_notice);
         check_group_dbf(books);
         del_temporary_file(books.path(), app_.today());
         check_vhsample_dbf(books);

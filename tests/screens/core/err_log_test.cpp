@@ -1,6 +1,8 @@
 #include "core/diagnostic_file.h"
 #include "driver/screen_test.h"
 
+#include <QTimer>
+
 namespace tavo {
 
 using testing::HasSubstr;
@@ -10,6 +12,19 @@ class ErrLog : public ScreenTest {
 protected:
     Path gl_file = installation.demo() / "GL.DBF";
     Path diagnosis = installation.demo() / "15061030.ERR";
+};
+
+constexpr const char* waiting_notice = "Another program is using the company's data. Please wait ...";
+constexpr const char* busy = "Another program keeps the company busy, so this has not been done. Nothing has "
+                             "been changed; please try again later.";
+
+/// The company's tables, held still as another program may hold them.
+struct OutsideHolder {
+    explicit OutsideHolder(const Path& folder) : books(folder) { holding.emplace(books); }
+    void let_go() { holding.reset(); }
+
+    Books books;
+    std::optional<Transaction> holding;
 };
 
 TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
@@ -53,6 +68,37 @@ TEST_F(ErrLog, AMissingTableIsAskedForOnceAndTheStepTriedAgain) {
     op.run(open_gl).pick_file(aside).take_message();
     EXPECT_EQ(op.take_exit_code(), 1);
     EXPECT_TRUE(is_file(diagnosis)) << "the retry failed again";
+}
+
+TEST_F(ErrLog, AReportThatAnotherProgramKeepsWaitingIsRefusedAndTheRunGoesOn) {
+    Operator& op = log_in().choose("22").click("cmdOK");
+    OutsideHolder outside{installation.demo()};
+    // The window repaints during the wait, and so timers run.
+    QString noticed;
+    QTimer::singleShot(1000, [&] { noticed = op.notice(); });
+    op.type("\n");
+    EXPECT_EQ(noticed, waiting_notice);
+    EXPECT_EQ(op.take_message(), busy);
+    EXPECT_EQ(op.notice(), "");
+    EXPECT_EQ(op.take_exit_code(), std::nullopt);
+    EXPECT_EQ(op.screen(), "frmGlPtb1");
+
+    outside.let_go();
+    EXPECT_EQ(op.click("cmdOK").type("\n").screen(), "Preview");
+    EXPECT_FALSE(is_file(diagnosis));
+}
+
+TEST_F(ErrLog, ACompanyThatAnotherProgramKeepsBusyIsNotOpenedAndTheListStays) {
+    Operator& op = start().type("\n");
+    ASSERT_EQ(op.screen(), "frmSeleCom");
+    OutsideHolder outside{installation.demo()};
+    EXPECT_EQ(op.type("\n").take_message(), busy);
+    EXPECT_EQ(op.screen(), "frmSeleCom");
+
+    outside.let_go();
+    log_in();
+    EXPECT_EQ(op.take_exit_code(), std::nullopt);
+    EXPECT_FALSE(is_file(diagnosis));
 }
 
 } // namespace tavo

@@ -14,18 +14,8 @@ protected:
     Path diagnosis = installation.demo() / "15061030.ERR";
 };
 
-constexpr const char* waiting_notice = "Another program is using the company's data. Please wait ...";
 constexpr const char* busy = "Another program keeps the company busy, so this has not been done. Nothing has "
                              "been changed; please try again later.";
-
-/// The company's tables, held still as another program may hold them.
-struct OutsideHolder {
-    explicit OutsideHolder(const Path& folder) : books(folder) { holding.emplace(books); }
-    void let_go() { holding.reset(); }
-
-    Books books;
-    std::optional<Transaction> holding;
-};
 
 TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
     Operator& op = log_in();
@@ -72,18 +62,20 @@ TEST_F(ErrLog, AMissingTableIsAskedForOnceAndTheStepTriedAgain) {
 
 TEST_F(ErrLog, AReportThatAnotherProgramKeepsWaitingIsRefusedAndTheRunGoesOn) {
     Operator& op = log_in().choose("22").click("cmdOK");
-    OutsideHolder outside{installation.demo()};
-    // The window repaints during the wait, and so timers run.
-    QString noticed;
-    QTimer::singleShot(1000, [&] { noticed = op.notice(); });
-    op.type("\n");
-    EXPECT_EQ(noticed, waiting_notice);
-    EXPECT_EQ(op.take_message(), busy);
-    EXPECT_EQ(op.notice(), "");
-    EXPECT_EQ(op.take_exit_code(), std::nullopt);
-    EXPECT_EQ(op.screen(), "frmGlPtb1");
-
-    outside.let_go();
+    {
+        // As another program may hold them.
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        // The windows repaint during the wait, and so timers run.
+        QString noticed;
+        QTimer::singleShot(1000, [&] { noticed = op.notice(); });
+        op.type("\n");
+        EXPECT_EQ(noticed, "Another program is using the company's data. Please wait ...");
+        EXPECT_EQ(op.take_message(), busy);
+        EXPECT_EQ(op.notice(), "");
+        EXPECT_EQ(op.take_exit_code(), std::nullopt);
+        EXPECT_EQ(op.screen(), "frmGlPtb1");
+    }
     EXPECT_EQ(op.click("cmdOK").type("\n").screen(), "Preview");
     EXPECT_FALSE(is_file(diagnosis));
 }
@@ -91,11 +83,12 @@ TEST_F(ErrLog, AReportThatAnotherProgramKeepsWaitingIsRefusedAndTheRunGoesOn) {
 TEST_F(ErrLog, ACompanyThatAnotherProgramKeepsBusyIsNotOpenedAndTheListStays) {
     Operator& op = start().type("\n");
     ASSERT_EQ(op.screen(), "frmSeleCom");
-    OutsideHolder outside{installation.demo()};
-    EXPECT_EQ(op.type("\n").take_message(), busy);
-    EXPECT_EQ(op.screen(), "frmSeleCom");
-
-    outside.let_go();
+    {
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        EXPECT_EQ(op.type("\n").take_message(), busy);
+        EXPECT_EQ(op.screen(), "frmSeleCom");
+    }
     log_in();
     EXPECT_EQ(op.take_exit_code(), std::nullopt);
     EXPECT_FALSE(is_file(diagnosis));

@@ -118,8 +118,10 @@ private:
         const QString caption = QString{"[%1] [%2] [%3]"}.arg(app_.program.sys_appname, app_.title(),
                                                               to_qstring(canonical_folder(company.folder)));
         app_.desktop.setWindowTitle(caption);
-        app_.guard([&] { prepare(company); });
-        if (!run_modal<Login>(app_))
+        // When another program keeps the company busy, the operator is told so and is back at the list.
+        bool prepared = false;
+        app_.guard([&] { prepare(company), prepared = true; });
+        if (!prepared || !run_modal<Login>(app_))
             return;
 
         const Locale locale = app_.locale();
@@ -134,6 +136,7 @@ private:
         // Tried again after a missing table was picked, it keeps the table set that holds the pick.
         Books& books =
             app_.open_books ? *app_.open_books : app_.open_books.emplace(canonical_folder(company.folder));
+        books.tell_waits_to(&app_.lock_notice);
         check_group_dbf(books);
         del_temporary_file(books.path(), app_.today());
         check_vhsample_dbf(books);

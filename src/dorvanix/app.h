@@ -17,6 +17,7 @@ struct CodeScreen {
 struct App : Globals {
     App(const Path& program_folder, Clock clock, Printers printers, QSize screen_size)
         : Globals(program_folder, std::move(clock)), printers(std::move(printers)), screen_size(screen_size) {
+        root.tell_waits_to(&lock_notice);
     }
 
     Printers printers;
@@ -26,6 +27,8 @@ struct App : Globals {
     /// The scale factor that a base form computed last.
     double gnwidthratio = 1;
     Desktop desktop{*this};
+    /// The company's tables and the root tables tell it of their waits.
+    LockNotice lock_notice{*this};
 
     // The main program fills these in.
 
@@ -37,11 +40,14 @@ struct App : Globals {
     std::function<bool(const std::exception& error, bool is_retry)> error_handler;
 
     /// Runs a step that the operator set off. No exception may pass through the toolkit, so whatever it
-    /// throws goes to the error handler, which also bounds how often the step is tried again.
+    /// throws goes to the error handler, which also bounds how often the step is tried again, but for the
+    /// refusal of a folder that another program keeps busy: the operator hears of that and goes on.
     void guard(const Action& step) {
         for (bool is_retry = false; step; is_retry = true) {
             try {
                 return step();
+            } catch (const FolderBusy&) {
+                return lock_notice.refuse_step();
             } catch (const std::exception& error) {
                 if (!error_handler(error, is_retry))
                     return;

@@ -1,10 +1,13 @@
 #include "dorvanix/desktop.h"
 
+#include "dorvanix/app.h"
+#include "dorvanix/dialogs/prompts.h"
 #include "dorvanix/forms/baseform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -12,6 +15,18 @@ namespace tavo {
 namespace {
 
 constexpr int notice_milliseconds = 4000;
+
+/// A wait shorter than this is not worth a word.
+constexpr std::chrono::milliseconds unnoticed_wait{500};
+
+constexpr Text waiting_for_other_program{"Another program is using the company's data. Please wait ...",
+                                         "另一個程式正在使用本公司的資料，請稍候 ...",
+                                         "另一个程序正在使用本公司的资料，请稍候 ..."};
+constexpr Text folder_busy{
+    "Another program keeps the company busy, so this has not been done. Nothing has been changed; please "
+    "try again later.",
+    "另一個程式一直佔用本公司的資料，此步驟未能進行。所有資料均未改動，請稍後再試。",
+    "另一个程序一直占用本公司的资料，此步骤未能进行。所有资料均未改动，请稍后再试。"};
 
 baseform* form_of(QWidget* widget) {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
@@ -143,6 +158,11 @@ void Desktop::notice(const QString& text) {
     notice_timer_.start(notice_milliseconds);
 }
 
+void Desktop::hold_notice(const QString& text) {
+    notice(text);
+    notice_timer_.stop();
+}
+
 void Desktop::repaint_now() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
@@ -210,9 +230,42 @@ void Desktop::closeEvent(QCloseEvent* event) {
 }
 
 void WaitWindow::show(const QString& text) {
-    desktop_.notice(text);
-    desktop_.notice_timer_.stop();
+    desktop_.hold_notice(text);
     Desktop::repaint_now();
+}
+
+bool LockNotice::waiting(std::chrono::milliseconds so_far) {
+    // The operator has heard that the company is busy: the rest of the step, and whatever reads meanwhile
+    // (the menu's rights as the pointer crosses it), is refused at once.
+    if (is_refusing_ || has_refused_)
+        return false;
+    if (so_far >= unnoticed_wait && !std::exchange(is_shown_, true)) {
+        earlier_ = app_.desktop.notice_text();
+        app_.desktop.hold_notice(waiting_for_other_program.in(app_.language));
+    }
+    Desktop::repaint_now();
+    return true;
+}
+
+void LockNotice::over() {
+    if (!std::exchange(is_shown_, false))
+        return;
+    if (earlier_.isEmpty())
+        app_.desktop.clear_notice();
+    else
+        app_.desktop.hold_notice(earlier_);
+}
+
+void LockNotice::refuse_step() {
+    if (is_refusing_ || has_refused_)
+        return;
+    is_refusing_ = true;
+    const auto told = qScopeGuard([this] {
+        is_refusing_ = false;
+        has_refused_ = true;
+        QTimer::singleShot(0, &app_.desktop, [this] { has_refused_ = false; });
+    });
+    poperror(app_, folder_busy);
 }
 
 } // namespace tavo

@@ -1,6 +1,8 @@
 // The main window: the modeless screens inside it, the modal ones above it, and the wait window.
 #pragma once
 
+#include "platform/store/folder.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +64,8 @@ public:
 
     /// Shows a short text in the wait window, until the next key or click.
     void notice(const QString& text);
+    /// The same, until it is cleared.
+    void hold_notice(const QString& text);
     void clear_notice() { wait_window_.hide(); }
     QString notice_text() const { return wait_window_.isVisible() ? wait_window_.text() : QString{}; }
 
@@ -75,7 +79,6 @@ public:
 
 private:
     friend class baseform;
-    friend class WaitWindow;
 
     void remove(baseform& screen);
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -102,6 +105,27 @@ public:
 
 private:
     Desktop& desktop_;
+};
+
+/// Lets the windows repaint while a folder waits for its commit lock, after a moment tells the operator in
+/// the wait window why nothing answers, and when the wait runs out, that the step has been refused.
+class LockNotice : public LockWaiting {
+public:
+    explicit LockNotice(App& app) : app_(app) {}
+
+    bool waiting(std::chrono::milliseconds so_far) override;
+    void over() override;
+    /// For a step that met FolderBusy.
+    void refuse_step();
+
+private:
+    App& app_;
+    bool is_shown_ = false;
+    bool is_refusing_ = false;
+    /// Until the events of the refused step have been dealt with.
+    bool has_refused_ = false;
+    /// What the wait window said before, to be said again.
+    QString earlier_;
 };
 
 } // namespace tavo

@@ -2,6 +2,7 @@
 #include "support/second_process.h"
 
 #include <deque>
+#include <thread>
 
 namespace tavo {
 namespace {
@@ -10,6 +11,30 @@ struct Locks : testing::Test, ScratchFolder {
     Locks() { create_stock(path(), 3); }
 
     Folder folder{path()};
+};
+
+/// Holds the commit lock as the outside writer of docs/files.md does, with the turnstile first, and lets
+/// go when it ends.
+SecondProcess outside_writer(const Path& folder) {
+    return SecondProcess{[folder] {
+        File locks{folder / lock_file_name, File::update};
+        ASSERT_TRUE(locks.try_lock(lock_bytes::turnstile, Sharing::exclusive));
+        ASSERT_TRUE(locks.try_lock(lock_bytes::commit, Sharing::exclusive));
+        SecondProcess::pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds{700});
+    }};
+}
+
+struct Hearer : LockWaiting {
+    bool waiting(std::chrono::milliseconds so_far) override {
+        told.push_back(so_far);
+        return so_far < gives_up_after;
+    }
+    void over() override { ++overs; }
+
+    std::chrono::milliseconds gives_up_after = longest_lock_wait;
+    std::vector<std::chrono::milliseconds> told;
+    int overs = 0;
 };
 
 } // namespace
@@ -67,6 +92,59 @@ TEST_F(Locks, ATableThatWasOpenIsSharedAgainAfterExclusiveUse) {
     EXPECT_FALSE((ExclusiveUse{folder, {"Stock"}}));
     other.close_all();
     EXPECT_TRUE(folder.is_free("Stock"));
+}
+
+TEST_F(Locks, ACommitLockHeldElsewhereIsWaitedForWithinABoundAndThenRefusesTheStep) {
+    using std::chrono::milliseconds;
+    Stock& stock = Stock::in(folder);
+    Hearer hearer;
+    folder.tell_waits_to(&hearer);
+    {
+        SecondProcess writer = outside_writer(path());
+        writer.wait_for_pause();
+        writer.resume();
+        const Reading reading{folder};
+        EXPECT_EQ(writer.wait(), Ending::completed);
+    }
+    EXPECT_EQ(hearer.overs, 1);
+    ASSERT_GE(hearer.told.size(), 4);
+    for (std::size_t told = 1; told < hearer.told.size(); ++told)
+        EXPECT_GE(hearer.told[told] - hearer.told[told - 1], milliseconds{99});
+
+    SecondProcess writer = outside_writer(path());
+    writer.wait_for_pause();
+    hearer = {};
+    hearer.gives_up_after = milliseconds{0};
+    EXPECT_THROW(const Reading reading{folder}, FolderBusy);
+    EXPECT_EQ(hearer.told, std::vector{milliseconds{0}});
+    EXPECT_EQ(hearer.overs, 1);
+
+    hearer = {};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(
+        {
+            Transaction write{folder};
+            write.append(stock.item("Z", 9));
+            write.commit();
+        },
+        FolderBusy);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, longest_lock_wait);
+    EXPECT_LT(waited, longest_lock_wait + std::chrono::seconds{3});
+    // Some ten times a second, and the last word once.
+    EXPECT_GE(hearer.told.size(), 8 * longest_lock_wait.count());
+    EXPECT_LE(hearer.told.size(), 11 * longest_lock_wait.count());
+    EXPECT_EQ(hearer.overs, 1);
+
+    writer.kill();
+    EXPECT_EQ(stock.rows().size(), 3);
+    {
+        Transaction write{folder};
+        write.append(stock.item("Z", 9));
+        write.commit();
+    }
+    EXPECT_EQ(stock.rows().size(), 4);
+    EXPECT_EQ(hearer.overs, 1) << "no wait, no word";
 }
 
 TEST_F(Locks, WritersLoseNothingAndReadersSeeOnlyWholeTransactions) {

@@ -97,6 +97,9 @@ bool try_writing(App& app, const Action& write) {
     try {
         write();
         return true;
+    } catch (const FolderBusy&) {
+        app.lock_notice.refuse_step();
+        return false;
     } catch (const Error& failure) {
         // The error handler lets the operator pick a missing table.
         if (failure.number == ErrorNumber::internal || is_missing_table(failure))

@@ -22,9 +22,9 @@ inline bool yesno(App& app, const Caption& text, Answer preselected = msg_yes) {
            msg_yes;
 }
 
-/// Runs a write. When it fails (disk full, share gone) a stop box says so, nothing has changed, and the
-/// answer is false, so that the screen can keep what was typed. A missing table goes on to the error
-/// handler, which lets the operator pick its file.
+/// Runs a write. When it fails (disk full, share gone, the tables kept busy) a stop box says so, nothing
+/// has changed, and the answer is false, so that the screen can keep what was typed. A missing table goes
+/// on to the error handler, which lets the operator pick its file.
 bool try_writing(App& app, const Action& write);
 
 enum class Overwriting { ask, silently };

@@ -13,19 +13,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto longest_wait = 60s;
-
-void wait_for(File& lock_file, ByteRange range, Sharing sharing) {
-    const auto deadline = std::chrono::steady_clock::now() + longest_wait;
-    while (!lock_file.try_lock(range, sharing)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw Error{ErrorNumber::in_use, "Another user keeps the tables busy",
-                        lock_file.path().parent_path()};
-        std::this_thread::sleep_for(500us);
-    }
-}
+/// How often a waiting folder tells of its wait.
+constexpr auto telling_interval = 100ms;
 
 } // namespace
+
+/// One wait for the commit lock under one bound, though it may take several bytes in turn.
+class Folder::Wait {
+public:
+    // Whoever hears of the wait may let the windows repaint; should that read this folder, it waits unheard.
+    explicit Wait(Folder& folder) : folder_(folder), waiting_(std::exchange(folder.waiting_, nullptr)) {}
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+    ~Wait() {
+        folder_.waiting_ = waiting_;
+        if (waiting_ && has_waited_)
+            waiting_->over();
+    }
+
+    void take(ByteRange range, Sharing sharing) {
+        while (!folder_.lock_file_.try_lock(range, sharing)) {
+            has_waited_ = true;
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start_ > longest_lock_wait)
+                throw FolderBusy{folder_.path_};
+            if (waiting_ && now >= next_telling_) {
+                if (!waiting_->waiting(std::chrono::duration_cast<std::chrono::milliseconds>(now - start_)))
+                    throw FolderBusy{folder_.path_};
+                next_telling_ = now + telling_interval;
+            }
+            std::this_thread::sleep_for(500us);
+        }
+    }
+
+private:
+    Folder& folder_;
+    LockWaiting* const waiting_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point next_telling_ = start_;
+    bool has_waited_ = false;
+};
 
 Folder::Folder(const Path& path)
     : path_(with_separator(path)), lock_file_(path_ / lock_file_name, File::update_or_create) {
@@ -138,7 +165,7 @@ void Folder::enter(Sharing sharing) {
             lock_file_.unlock(lock_bytes::commit);
             wait_for_commit_lock(Sharing::exclusive);
             UndoJournal::recover(path_);
-            wait_for(lock_file_, lock_bytes::commit, sharing);
+            Wait{*this}.take(lock_bytes::commit, sharing);
         }
     } catch (...) {
         lock_file_.unlock(lock_bytes::commit);
@@ -154,9 +181,10 @@ void Folder::leave() noexcept {
 }
 
 void Folder::wait_for_commit_lock(Sharing sharing) {
-    wait_for(lock_file_, lock_bytes::turnstile, Sharing::exclusive);
+    Wait wait{*this};
+    wait.take(lock_bytes::turnstile, Sharing::exclusive);
     const auto pass_turnstile = qScopeGuard([&] { lock_file_.unlock(lock_bytes::turnstile); });
-    wait_for(lock_file_, lock_bytes::commit, sharing);
+    wait.take(lock_bytes::commit, sharing);
 }
 
 ExclusiveUse::ExclusiveUse(Folder& folder, const std::vector<std::string>& tables) : folder_(folder) {

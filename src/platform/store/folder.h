@@ -3,6 +3,7 @@
 
 #include "platform/store/locks.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,31 @@ namespace tavo {
 
 class Table;
 struct TableDefinition;
+
+/// How long a step waits for a folder's commit lock while somebody else holds it.
+constexpr std::chrono::seconds longest_lock_wait{10};
+
+/// The step is refused: another program held the folder's commit lock for longer than `longest_lock_wait`.
+/// The pass that meets it has read and written nothing. Any read may meet it, so it cannot be a returned
+/// value; being no broken file, it is no Error either, and the screens meet it in one place.
+class FolderBusy : public std::runtime_error {
+public:
+    explicit FolderBusy(const Path& folder)
+        : std::runtime_error("Another program keeps the folder busy: " + folder.string()) {}
+};
+
+/// Hears of a wait for a folder's commit lock, at its start and then some ten times a second, so that the
+/// windows can repaint and say why they do not answer.
+class LockWaiting {
+public:
+    /// False refuses the step at once.
+    virtual bool waiting(std::chrono::milliseconds so_far) = 0;
+    /// The lock has been taken, or the wait has run out.
+    virtual void over() = 0;
+
+protected:
+    ~LockWaiting() = default;
+};
 
 class Folder {
 public:
@@ -34,6 +60,9 @@ public:
     void close(std::string_view name);
     void close_all();
 
+    /// Whom this set tells of its waits for the commit lock; nobody when null.
+    void tell_waits_to(LockWaiting* waiting) { waiting_ = waiting; }
+
     /// Whether, at this moment, no other set has the table open and nobody holds a Lock in it.
     bool is_free(std::string_view name) const;
     const File& lock_file() const { return lock_file_; }
@@ -49,6 +78,9 @@ private:
     void enter(Sharing sharing);
     void leave() noexcept;
     bool is_stand_in(const Table& table) const;
+
+    class Wait;
+
     void wait_for_commit_lock(Sharing sharing);
     void release_use(const std::string& name) noexcept;
 
@@ -60,6 +92,7 @@ private:
     std::map<std::string, int> exclusive_uses_;
     int depth_ = 0;
     std::uint64_t pass_ = 0;
+    LockWaiting* waiting_ = nullptr;
     /// Whether the files that dead writers had staged have been removed since this set was made.
     bool swept_ = false;
 };

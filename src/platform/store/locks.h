@@ -5,6 +5,8 @@
 #include "platform/store/field.h"
 #include "platform/text/bytes.h"
 
+#include <optional>
+
 namespace tavo {
 
 constexpr std::string_view lock_file_name = "TAVO.LCK";

@@ -7,6 +7,7 @@
 
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace tavo {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(VoucherScreens, AFailedSaveKeepsWhatWasTyped) {
     EXPECT_TRUE(op.take_message().startsWith("The data could not be written"));
     EXPECT_EQ(balance_of(books(), "1010"), Money{});
     op.press(Qt::Key_F9);
+    EXPECT_EQ(balance_of(books(), "1010"), -500_money);
+}
+
+TEST_F(VoucherScreens, ASaveThatAnotherProgramKeepsWaitingIsRefusedAndKeepsWhatWasTyped) {
+    Operator& op = rent_voucher();
+    const std::vector<std::string> before = ledger();
+    const QStringList typed = lines();
+    {
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        QString noticed;
+        QTimer::singleShot(1000, [&] { noticed = op.notice(); });
+        op.press(Qt::Key_F9);
+        EXPECT_EQ(noticed, "Another program is using the company's data. Please wait ...");
+        EXPECT_TRUE(op.take_message().startsWith("Another program keeps the company busy"));
+    }
+    EXPECT_EQ(ledger(), before);
+    EXPECT_EQ(lines(), typed);
+    op.press(Qt::Key_F9);
+    EXPECT_EQ(op.notice(), "Save completed !");
     EXPECT_EQ(balance_of(books(), "1010"), -500_money);
 }
 

@@ -1,6 +1,8 @@
 #include "core/diagnostic_file.h"
 #include "driver/screen_test.h"
 
+#include <QTimer>
+
 namespace tavo {
 
 using testing::HasSubstr;
@@ -11,6 +13,9 @@ protected:
     Path gl_file = installation.demo() / "GL.DBF";
     Path diagnosis = installation.demo() / "15061030.ERR";
 };
+
+constexpr const char* busy = "Another program keeps the company busy, so this has not been done. Nothing has "
+                             "been changed; please try again later.";
 
 TEST_F(ErrLog, NamesTheErrorAndItsFileThenEndsTheRun) {
     Operator& op = log_in();
@@ -84,6 +89,40 @@ TEST_F(ErrLog, ATableMissingWhenTheCompanyOpensIsAskedForOnce) {
     // Opening the company reads the ledger's widths and closes it: the menu's screens find it all the same.
     EXPECT_THAT(log_in().choose("22").click("cmdOK").type("\n\n").preview_text(), HasSubstr("Trial Balance"));
     EXPECT_EQ(books().gl().path(), aside / "GL.DBF");
+}
+
+TEST_F(ErrLog, AReportThatAnotherProgramKeepsWaitingIsRefusedAndTheRunGoesOn) {
+    Operator& op = log_in().choose("22").click("cmdOK");
+    {
+        // As another program may hold them.
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        // The windows repaint during the wait, and so timers run.
+        QString noticed;
+        QTimer::singleShot(1000, [&] { noticed = op.notice(); });
+        op.type("\n");
+        EXPECT_EQ(noticed, "Another program is using the company's data. Please wait ...");
+        EXPECT_EQ(op.take_message(), busy);
+        EXPECT_EQ(op.notice(), "");
+        EXPECT_EQ(op.take_exit_code(), std::nullopt);
+        EXPECT_EQ(op.screen(), "frmGlPtb1");
+    }
+    EXPECT_EQ(op.click("cmdOK").type("\n").screen(), "Preview");
+    EXPECT_FALSE(is_file(diagnosis));
+}
+
+TEST_F(ErrLog, ACompanyThatAnotherProgramKeepsBusyIsNotOpenedAndTheListStays) {
+    Operator& op = start().type("\n");
+    ASSERT_EQ(op.screen(), "frmSeleCom");
+    {
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        EXPECT_EQ(op.type("\n").take_message(), busy);
+        EXPECT_EQ(op.screen(), "frmSeleCom");
+    }
+    log_in();
+    EXPECT_EQ(op.take_exit_code(), std::nullopt);
+    EXPECT_FALSE(is_file(diagnosis));
 }
 
 } // namespace tavo

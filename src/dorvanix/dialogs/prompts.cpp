@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace tavo {
 namespace {
@@ -49,6 +51,12 @@ Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption
         dialog.setWindowTitle(text.simplified());
     if (const QString text = label.in(app.language); !text.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, text);
+    // The toolkit sizes its columns for its own font and for sizes such as "128.88 GB", so that ours cut
+    // sizes, types and dates short. The names take what room is left.
+    if (auto* list = dialog.findChild<QTreeView*>("treeView")) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     const bool chosen = run_toolkit_dialog(app, dialog, {720, 460}) && !dialog.selectedFiles().isEmpty();
     return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
 }

@@ -3,8 +3,13 @@
 #include "dorvanix/dialogs/frm_progress.h"
 #include "dorvanix/dialogs/input_value.h"
 #include "dorvanix/dialogs/login.h"
+#include "dorvanix/dialogs/prompts.h"
 #include "dorvanix/forms/report_screen.h"
 #include "driver/screen_test.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <fstream>
 
 namespace tavo {
 namespace {
@@ -208,6 +213,24 @@ TEST_F(ScreenTest, AReportGoesToAFileOrToThePdfPrinter) {
     EXPECT_TRUE(run_program("pdftotext", {to_qstring(out / "tb.pdf"), "-"}).contains("Share capital"));
     op.click("cmdOK").press(Qt::Key_Up).type("\n").pick_file("/proc/tb.pdf");
     EXPECT_EQ(op.take_message(), "The report could not be printed !");
+}
+
+TEST_P(Gallery, AFileDialogShowsItsColumnsWhole) {
+    const ScratchFolder folder;
+    for (const char* name : {"GL.DBF", "A_RATHER_LONGER_NAME.DBF"})
+        std::ofstream{folder / name} << std::string(123456, ' ');
+    Operator& op = log_in().run([&] { ask_open_file(app(), "Select a DBF", folder.path(), "DBF"); });
+    auto* list = QApplication::activeModalWidget()->findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    op.wait(0);
+    for (int tries = 0; tries < 100 && list->model()->rowCount(list->rootIndex()) < 2; ++tries)
+        op.wait(20);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 2);
+    for (int column = 0; column < list->header()->count(); ++column)
+        EXPECT_GE(list->header()->sectionSize(column),
+                  static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+            << "column " << column << " is cut short";
+    op.press(Qt::Key_Escape);
 }
 
 TEST_P(Gallery, SharedDialogs) {

@@ -300,10 +300,12 @@ TEST_F(BackupAndRestore, AnArchiveTakenOverByAnotherCompanyIsNeverRestoredHere) 
                                 Books own{other.path()};
                                 backed_up(own);
                             }).struck;
-        restore(books, root, settings, {listed, bak.path(), "SU"});
+        const RestoreOutcome outcome = restore(books, root, settings, {listed, bak.path(), "SU"});
         ASSERT_EQ(books.gl().row_count(), 2U) << "killed at call " << nth;
-        if (!struck)
+        if (!struck) {
+            EXPECT_TRUE(outcome.taken_over) << "the operator is told why";
             break;
+        }
     }
     EXPECT_THAT(offered_to(books), IsEmpty());
     EXPECT_EQ(offered_to(other).size(), 1U);

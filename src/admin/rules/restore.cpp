@@ -20,7 +20,7 @@ std::optional<RestoreOutcome> unpack(const RestoreRequest& request, const WorkFo
     if (const std::optional<ArchiveFault> fault = unpack_aside(request.archive.bak_file, aside))
         return RestoreOutcome{.fault = fault};
     if (!is_still_logged(request))
-        return RestoreOutcome{};
+        return RestoreOutcome{.taken_over = true};
     return std::nullopt;
 }
 

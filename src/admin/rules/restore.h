@@ -21,6 +21,8 @@ struct RestoreOutcome {
     std::optional<std::string> refused;
     /// What is wrong with the archive, or with the disk, when that is why it was not done.
     std::optional<ArchiveFault> fault;
+    /// Another company's backup has been written over the archive since it was listed.
+    bool taken_over = false;
 };
 
 /// The archive is unpacked, checked and re-indexed aside, and then replaces the folder's files all or

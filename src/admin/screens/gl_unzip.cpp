@@ -23,6 +23,9 @@ constexpr Text overwrite{"Data file in :%1 will be overwrited, Are you sure ?",
                          "在檔案夾 :%1 所有資料將會被覆蓋，確定碼？",
                          "在档案夹 :%1 所有资料将会被覆盖，确定码？"};
 constexpr Text working{"Please wait ... ", "請稍候 ．．．", "请稍候 ．．．"};
+constexpr Text taken_over{"%1 now holds the backup of another company, so it has not been restored here.",
+                          "%1 現在存放的是另一間公司的備份，因此未在此恢復。",
+                          "%1 现在存放的是另一间公司的备份，因此未在此恢复。"};
 
 } // namespace text
 
@@ -73,8 +76,14 @@ private:
         if (outcome.refused)
             poperror(app, reindex_refusal(*outcome.refused, locale()));
         popmess(app, with_reason(outcome.done ? catalogue.msg_unzip_ok : catalogue.msg_unzip_fail,
-                                 outcome.fault ? describe(archive->bak_file, *outcome.fault, locale()) : ""));
+                                 reason_of(outcome, archive->bak_file)));
         release();
+    }
+
+    QString reason_of(const RestoreOutcome& outcome, const Path& archive) {
+        if (outcome.fault)
+            return describe(archive, *outcome.fault, locale());
+        return outcome.taken_over ? say(text::taken_over).arg(to_qstring(archive)) : QString{};
     }
 
     RestoreOutcome unpack(const LoggedArchive& archive) {

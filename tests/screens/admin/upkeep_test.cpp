@@ -1,4 +1,5 @@
 #include "admin/admin_support.h"
+#include "admin/rules/backup.h"
 #include "driver/screen_test.h"
 
 namespace tavo {
@@ -68,6 +69,22 @@ TEST_F(ScreenTest, AFailedRestoreSaysWhatIsWrongWithTheArchive) {
     EXPECT_EQ(op.take_message(), app().catalogue.msg_unzip_fail + "\n\n" + to_qstring(archive) +
                                      " is not complete: its end is missing, so it has not been copied or "
                                      "written whole.");
+    EXPECT_EQ(all_rows(installation.demo()), before);
+}
+
+TEST_F(ScreenTest, ARestoreSaysWhenAnotherCompanyHasTakenItsArchive) {
+    Operator& op = log_in();
+    op.choose("35").type("\t\n").take_message();
+    const Path bak = installation.path() / "BAK";
+    op.choose("36").press(Qt::Key_Down);
+    TestBooks other;
+    add_small_ledger(other);
+    ASSERT_TRUE(back_up(other, {bak / "DEMO0615.ZIP", bak, "SU", QDateTime::currentDateTime()}).done);
+    const auto before = all_rows(installation.demo());
+    op.click("cmdRestore").answer(msg_yes);
+    EXPECT_EQ(op.take_message(),
+              app().catalogue.msg_unzip_fail + "\n\n" + to_qstring(bak / "DEMO0615.ZIP") +
+                  " now holds the backup of another company, so it has not been restored here.");
     EXPECT_EQ(all_rows(installation.demo()), before);
 }
 

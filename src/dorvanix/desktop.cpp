@@ -156,6 +156,7 @@ void Desktop::notice(const QString& text) {
     wait_window_.move(work_area().topRight() + QPoint{-wait_window_.width() - inset, inset});
     wait_window_.show();
     notice_timer_.start(notice_milliseconds);
+    notice_shown_at_ = keys_ahead_.moment();
 }
 
 void Desktop::hold_notice(const QString& text) {
@@ -174,20 +175,30 @@ void KeysAhead::arrived(const QKeyEvent& key) {
     lag_ = std::min(lag_.value_or(lag), lag);
 }
 
-void KeysAhead::discard() {
-    // Both clocks count whole milliseconds: a key of the last two may have been typed since.
+std::optional<std::int64_t> KeysAhead::moment() const {
+    // Both clocks count whole milliseconds: input of the last two may have been made since.
     constexpr std::int64_t uncertain = 2;
-    if (lag_)
-        before_ = clock_.elapsed() - *lag_ - uncertain;
+    if (!lag_)
+        return std::nullopt;
+    return clock_.elapsed() - *lag_ - uncertain;
+}
+
+bool KeysAhead::is_before(const QInputEvent& input, std::int64_t moment) {
+    // A stamp far behind is the window system's clock that has gone round.
+    const std::int64_t behind = moment - static_cast<std::int64_t>(input.timestamp());
+    return behind > 0 && behind < 60'000;
+}
+
+void KeysAhead::discard() {
+    if (const std::optional<std::int64_t> now = moment())
+        before_ = now;
 }
 
 bool KeysAhead::is_discarded(const QKeyEvent& key) {
     // A shortcut's own look at a key may come without the stamp.
     if (!before_ || key.timestamp() == 0)
         return false;
-    // A stamp far behind is the window system's clock that has gone round.
-    const std::int64_t behind = *before_ - static_cast<std::int64_t>(key.timestamp());
-    if (behind > 0 && behind < 60'000)
+    if (is_before(key, *before_))
         return true;
     // Keys come in the order typed: from this one on, none is older.
     if (key.type() == QEvent::KeyPress)
@@ -213,8 +224,11 @@ bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
             keys_ahead_.arrived(key);
     }
     QWidget* control = nullptr;
-    if (receiver->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
-        clear_notice();
+    if (receiver->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+        const auto& input = static_cast<QInputEvent&>(*event);
+        if (!notice_shown_at_ || !KeysAhead::is_before(input, *notice_shown_at_))
+            clear_notice();
+    }
     // By the time that a click reaches its control the focus has moved, so it is caught at the window.
     if (type == QEvent::MouseButtonPress && receiver->isWindowType() && !QApplication::activePopupWidget())
         control = control_at(static_cast<QWindow&>(*receiver), static_cast<QMouseEvent&>(*event));

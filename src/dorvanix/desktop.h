@@ -21,12 +21,16 @@ class baseform;
 
 using Action = std::function<void()>;
 
-/// Tells the keys that were typed before a moment from those typed since, by the time that the window system
-/// stamps on each. Its clock is read off the keys that arrive without delay.
+/// Tells the keys and clicks that were made before a moment from those made since, by the time that the
+/// window system stamps on each. Its clock is read off the keys that arrive without delay.
 class KeysAhead {
 public:
     /// Each key as it arrives.
     void arrived(const QKeyEvent& key);
+    /// A moment of the window system's clock that has surely passed; none until some input has arrived.
+    std::optional<std::int64_t> moment() const;
+    static bool is_before(const QInputEvent& input, std::int64_t moment);
+
     /// From now on, the keys stamped before now are dropped.
     void discard();
     bool is_discarded(const QKeyEvent& key);
@@ -62,7 +66,7 @@ public:
     /// Where screens may lie, in the display's coordinates.
     QRect work_area() const;
 
-    /// Shows a short text in the wait window, until the next key or click.
+    /// Shows a short text in the wait window, until the next key or click made after it.
     void notice(const QString& text);
     /// The same, until it is cleared.
     void hold_notice(const QString& text);
@@ -88,6 +92,8 @@ private:
     QMdiArea area_;
     QLabel wait_window_{this, Qt::ToolTip};
     QTimer notice_timer_;
+    /// Input made before the notice was shown has not been made in answer to it, so it leaves it.
+    std::optional<std::int64_t> notice_shown_at_;
     std::vector<baseform*> screens_;
     std::vector<baseform*> modal_forms_;
     KeysAhead keys_ahead_;

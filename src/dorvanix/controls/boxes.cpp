@@ -3,6 +3,7 @@
 #include "gl_lib/passwords.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QValidator>
 
 namespace tavo {
@@ -13,6 +14,10 @@ constexpr Text invalid_date{"Invalid date, please enter it as ", "日期不正�
 
 /// Longer values scroll inside their box.
 constexpr int widest_box = 44;
+
+bool is_date_separator(QChar character) {
+    return QString{"./ -"}.contains(character);
+}
 
 bool matches(const QString& text, const QString& pattern) {
     return QRegularExpression{QRegularExpression::anchoredPattern(pattern)}.match(text).hasMatch();
@@ -80,6 +85,7 @@ void Box::show_text(const QString& text) {
     showing_ = true;
     setText(text);
     showing_ = false;
+    untouched_ = hasFocus();
     if (hasFocus())
         selectAll();
     else
@@ -106,16 +112,20 @@ void Box::leave(LeftBy how) {
         form_.focus_next(how != LeftBy::back);
 }
 
-void Box::entered(Qt::FocusReason how) {
+void Box::entered() {
     selectAll();
-    entering_by_click_ = how == Qt::MouseFocusReason;
+    untouched_ = true;
     setToolTip(form_.catalogue.msg_enter_confirm);
     form_.run_hook(on_focus);
 }
 
 void Box::keyPressEvent(QKeyEvent* key) {
-    entering_by_click_ = false;
-    const QString before = hasSelectedText() ? QString{} : text();
+    const QString held = text();
+    // A key that changes nothing, as Shift alone, leaves the box untouched.
+    const QScopeGuard untouched{[&, was = std::exchange(untouched_, false)] {
+        untouched_ = was && !form_.is_released() && text() == held && is_wholly_selected();
+    }};
+    const QString before = hasSelectedText() ? QString{} : held;
     bool used = false;
     form_.run_hook([&] { used = (on_key && on_key(*key)) || own_key(*key); });
     if (used || form_.is_released())
@@ -128,6 +138,7 @@ void Box::keyPressEvent(QKeyEvent* key) {
 }
 
 void Box::inputMethodEvent(QInputMethodEvent* event) {
+    untouched_ = false;
     const QString before = text();
     QLineEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && event->preeditString().isEmpty())
@@ -158,7 +169,7 @@ void Box::focusInEvent(QFocusEvent* event) {
 
 /// A box takes the entry colour only once it has been visited, so the operator sees where they have been.
 void Box::focusOutEvent(QFocusEvent* event) {
-    entering_by_click_ = false;
+    untouched_ = click_keeps_selection_ = false;
     set_colours(Qt::black, colour::entry);
     // The toolkit would pass the text through the filter once more.
     showing_ = true;
@@ -166,23 +177,26 @@ void Box::focusOutEvent(QFocusEvent* event) {
     showing_ = false;
 }
 
-/// The click that enters a box selects all that it holds, as Tab does, so that what is typed replaces it.
-/// A click in the box in hand places the cursor.
+/// The click that enters a box leaves all that it holds selected, as Tab does, so that what is typed
+/// replaces it. So does the first click into the box in hand while nothing has been done in it: the screen
+/// has put it in hand, and the operator clicks to be sure of it. Any other click places the cursor.
 void Box::mousePressEvent(QMouseEvent* event) {
+    click_keeps_selection_ =
+        std::exchange(untouched_, false) && event->button() == Qt::LeftButton && is_wholly_selected();
     QLineEdit::mousePressEvent(event);
-    if (entering_by_click_)
+    if (click_keeps_selection_)
         selectAll();
 }
 
 /// A hand that trembles while it clicks does not shrink the selection.
 void Box::mouseMoveEvent(QMouseEvent* event) {
-    if (!entering_by_click_)
+    if (!click_keeps_selection_)
         QLineEdit::mouseMoveEvent(event);
 }
 
 void Box::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    entering_by_click_ = false;
+    click_keeps_selection_ = false;
 }
 
 ctextbox::ctextbox(baseform* form, const char* name, int width) : Box(form, name, width), width_(width) {}
@@ -302,19 +316,51 @@ bool txtdate::take_text() {
     return date.has_value();
 }
 
+bool txtdate::own_key(const QKeyEvent& key) {
+    if (key.text().size() != 1 || hasSelectedText() || text().isEmpty())
+        return false;
+    const QChar typed = key.text().front();
+    return cursorPosition() < text().size() || is_filled() ? type_over(typed) : type_at_end(typed);
+}
+
+/// As in any masked box, a digit replaces the one at the cursor, and the cursor moves on over the separators.
+/// At the end of a full box the cursor stands on the last digit, so a full box never refuses a digit.
+bool txtdate::type_over(QChar typed) {
+    const QString before = text();
+    qsizetype at = std::min<qsizetype>(cursorPosition(), before.size() - 1);
+    if (is_date_separator(typed)) {
+        // A separator is typed over a separator, and never takes the place of a digit.
+        if (is_date_separator(before[at]))
+            cursorForward(false);
+        return true;
+    }
+    if (!typed.isDigit())
+        return false;
+    while (at < before.size() && !before[at].isDigit())
+        ++at;
+    if (at == before.size()) {
+        end(false);
+        return type_at_end(typed);
+    }
+    setSelection(static_cast<int>(at), 1);
+    insert(typed);
+    while (cursorPosition() < text().size() && is_date_separator(text()[cursorPosition()]))
+        cursorForward(false);
+    leave_if_filled(before);
+    return true;
+}
+
 /// Typing at the end follows the pattern: a digit brings its separator, and a separator pads a short day or
 /// month.
-bool txtdate::own_key(const QKeyEvent& key) {
+bool txtdate::type_at_end(QChar typed) {
     const QString pattern = date_pattern(format_);
     const qsizetype length = text().size();
-    if (key.text().size() != 1 || hasSelectedText() || cursorPosition() != length || length == 0 ||
-        length >= 9)
+    if (length >= 9)
         return false;
-    const QChar typed_character = key.text().front();
     const bool ends_in_digit = text().back().isDigit();
-    if (typed_character.isDigit() && ends_in_digit && !pattern[length].isLetter())
+    if (typed.isDigit() && ends_in_digit && !pattern[length].isLetter())
         insert(pattern[length]);
-    if (!QString{"./ -"}.contains(typed_character))
+    if (!is_date_separator(typed))
         return false;
     if (ends_in_digit && pattern[length].isLetter() && pattern[length] != 'y') {
         cursorBackward(false);

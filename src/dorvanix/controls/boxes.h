@@ -48,14 +48,16 @@ protected:
     void show_text(const QString& text);
     /// The box's own use of a key, after `on_key`; true uses it up.
     virtual bool own_key(const QKeyEvent&) { return false; }
+    /// Moves on when the text that was `before` has changed and now fills the box.
+    void leave_if_filled(const QString& before);
 
 private:
     friend class baseform;
     class Validator;
 
-    void entered(Qt::FocusReason how);
+    void entered();
+    bool is_wholly_selected() const { return hasSelectedText() && selectedText() == text(); }
     void set_colours(QColor text, QColor background);
-    void leave_if_filled(const QString& before);
     void keyPressEvent(QKeyEvent* key) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -67,8 +69,11 @@ private:
     baseform& form_;
     int characters_ = 0;
     bool showing_ = false;
-    /// From a click that enters the box until its button is let go.
-    bool entering_by_click_ = false;
+    /// All that the box holds is selected, as it was when the box was entered, and nothing has been done in
+    /// it since.
+    bool untouched_ = false;
+    /// From a click that leaves all selected until its button is let go.
+    bool click_keeps_selection_ = false;
 };
 
 /// Stored text of at most `width` bytes. It refuses a character that the code page lacks.
@@ -181,6 +186,8 @@ private:
     bool is_filled() const override { return text().size() == 10; }
     bool take_text() override;
     bool own_key(const QKeyEvent& key) override;
+    bool type_over(QChar typed);
+    bool type_at_end(QChar typed);
     std::optional<Date> typed() const;
 
     Date date_;

@@ -211,7 +211,7 @@ bool baseform::preview(QWidget& control, QEvent& event) {
         // Coming back from a message box or another program is not entering the box again.
         if (auto* box = dynamic_cast<Box*>(&control);
             std::exchange(last_focused_, &control) != &control && box)
-            box->entered(static_cast<QFocusEvent&>(event).reason());
+            box->entered();
         return false;
     case QEvent::ShortcutOverride:
         // A screen's access keys go before those of the menu bar.

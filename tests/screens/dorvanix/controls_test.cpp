@@ -104,6 +104,94 @@ TEST_F(ScreenTest, AClickThatEntersABoxSelectsAllThatItHolds) {
     EXPECT_EQ(op.text("txtText"), "xyz") << "a click in the box in hand places the cursor";
 }
 
+TEST_F(ScreenTest, AClickIntoTheBoxInHandTypesOverItUntilSomethingIsDoneInIt) {
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+    form.txtText.set_value("abc");
+    form.txtCode.set_value("AB12");
+    form.txtAmount.set_value(Money::from_cents(1250));
+    form.txtDate.set_value(Date{2024, 3, 5});
+
+    // Each box is put in hand by the keys, as the screen opens, by Tab, or by the box before it filling up,
+    // and then clicked as it stands.
+    const struct {
+        const char* box;
+        const char* keys_before;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"txtText", "", "xy", "xy"},
+        {"txtCode", "\t", "zzzz", "ZZZZ"},
+        {"txtAmount", "", "7", "7"},
+        {"txtDate", "\t", "06042025", "06/04/2025"},
+    };
+    op.press(Qt::SHIFT | Qt::Key_Tab).press(Qt::Key_Tab);
+    for (const auto& [box, keys_before, typed, shown] : cases) {
+        op.type(keys_before);
+        ASSERT_EQ(op.focused(), box) << keys_before;
+        EXPECT_EQ(op.click(box).type(typed).text(box), QString{shown}) << box;
+    }
+
+    // A key that changes nothing leaves the box untouched; the click that has entered a box has touched it.
+    op.press(Qt::SHIFT | Qt::Key_Tab).press(Qt::Key_Shift).click("txtDate").type("07062024");
+    EXPECT_EQ(op.text("txtDate"), "07/06/2024");
+    QWidget& text_box = op.control("txtText");
+    op.click("txtText").click(text_box, {text_box.width() - 4, text_box.height() / 2}).type("r");
+    EXPECT_EQ(op.text("txtText"), "xyr");
+}
+
+TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+    QLineEdit& box = op.control<QLineEdit>("txtDate");
+
+    const struct {
+        const char* held;
+        int cursor;
+        const char* typed;
+        const char* shown;
+        int cursor_after;
+    } cases[] = {
+        {"05/03/2024", 0, "1", "15/03/2024", 1},
+        {"05/03/2024", 1, "6", "06/03/2024", 3},
+        {"05/03/2024", 2, "7", "05/73/2024", 4},
+        {"05/03/2024", 2, "/", "05/03/2024", 3},
+        {"05/03/2024", 4, "/", "05/03/2024", 4},
+        {"05/03/2024", 0, "1604", "16/04/2024", 6},
+        {"05/03/2024", 10, "3", "05/03/2023", 10},
+        {"05/03/2024", 10, "/", "05/03/2024", 10},
+        {"05/03/2024", 3, "x", "05/03/2024", 3},
+        {"5/3/24", 0, "6", "6/3/24", 2},
+        {"5/3/", 4, "2", "5/3/2", 5},
+    };
+    for (const auto& [held, cursor, typed, shown, cursor_after] : cases) {
+        op.click("txtText");
+        op.run([&] {
+            form.txtDate.setFocus();
+            box.setText(held);
+            box.setCursorPosition(cursor);
+        });
+        op.type(typed);
+        EXPECT_EQ(box.text(), QString{shown}) << held << " at " << cursor << " + " << typed;
+        EXPECT_EQ(box.cursorPosition(), cursor_after) << held << " at " << cursor << " + " << typed;
+    }
+
+    op.run([&] {
+        box.setText("01/01/2024");
+        box.setCursorPosition(0);
+    });
+    EXPECT_EQ(op.type("15012025").focused(), "txtstartacc") << "typed over to its end, the full box moves on";
+    EXPECT_EQ(form.txtDate.value(), (Date{2025, 1, 15}));
+}
+
+TEST_F(ScreenTest, AHalfTypedDateThatRefusesAClickSaysWhy) {
+    Operator& op = log_in();
+    open_boxes(op, app());
+    op.click("txtDate").type("3102").click("txtText");
+    EXPECT_EQ(op.focused(), "txtDate");
+    EXPECT_EQ(op.notice(), "Invalid date, please enter it as dd/mm/yyyy");
+}
+
 TEST_F(ScreenTest, DatesAreTypedLooselyOrPickedFromTheCalendar) {
     Operator& op = log_in();
     open_boxes(op, app());

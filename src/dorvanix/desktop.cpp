@@ -152,6 +152,8 @@ void Desktop::notice(const QString& text) {
     constexpr int inset = 12;
     wait_window_.setFont(screen_font(app_.program.sys_fonts, std::max(1.0, app_.gnwidthratio)));
     wait_window_.setText(text);
+    // Its name is what it says, for whatever reads the screen aloud.
+    wait_window_.setWindowTitle(text);
     wait_window_.adjustSize();
     wait_window_.move(work_area().topRight() + QPoint{-wait_window_.width() - inset, inset});
     wait_window_.show();

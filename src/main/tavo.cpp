@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace tavo;
+    X11TypeAhead::prepare();
     const QApplication application{argc, argv};
     QApplication::setQuitOnLastWindowClosed(false);
     try {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <cstddef>
+#include <cstring>
+
 namespace tavo {
 namespace {
 
@@ -11,7 +14,35 @@ constexpr int poll_milliseconds = 2;
 /// A window manager may refuse a window the focus for good.
 constexpr int patience_milliseconds = 1000;
 
+int type_of(const void* native) {
+    return static_cast<const xcb_generic_event_t*>(native)->response_type & ~sent_by_a_client;
+}
+
+/// Keys, buttons, pointer motion, and the pointer entering and leaving windows.
+bool is_input(int type) {
+    return type >= XCB_KEY_PRESS && type <= XCB_LEAVE_NOTIFY;
+}
+
+bool is_key(int type) {
+    return type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE;
+}
+
+/// The same input, but for what the server changes in it when a client sends it: the flag and the sequence.
+bool is_same(const xcb_key_press_event_t& one, const xcb_key_press_event_t& other) {
+    constexpr std::size_t after_sequence = offsetof(xcb_key_press_event_t, time);
+    return type_of(&one) == type_of(&other) && one.detail == other.detail &&
+           std::memcmp(reinterpret_cast<const char*>(&one) + after_sequence,
+                       reinterpret_cast<const char*>(&other) + after_sequence,
+                       sizeof one - after_sequence) == 0;
+}
+
 } // namespace
+
+/// The toolkit would read the pointer through the input extension, whose events the server does not let a
+/// client send back. Those of the core protocol can wait in line with the keys.
+void X11TypeAhead::prepare() {
+    qputenv("QT_XCB_NO_XI2", "1");
+}
 
 X11TypeAhead::X11TypeAhead(QWidget& main_window) : main_window_(main_window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -34,9 +65,9 @@ bool X11TypeAhead::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) {
-    const int type = static_cast<xcb_generic_event_t*>(native)->response_type & ~sent_by_a_client;
-    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
-        return !lets_through(*static_cast<xcb_key_press_event_t*>(native));
+    const int type = type_of(native);
+    if (is_input(type))
+        return !lets_through(*static_cast<Input*>(native));
     if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
         if (const auto& focus = *static_cast<xcb_focus_in_event_t*>(native);
             focus.detail != XCB_NOTIFY_DETAIL_POINTER)
@@ -44,27 +75,41 @@ bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) 
     return false;
 }
 
-bool X11TypeAhead::lets_through(xcb_key_press_event_t& key) {
-    const bool has_come_back = is_resent_ &&
-                               key.response_type == (held_.front().response_type | sent_by_a_client) &&
-                               key.detail == held_.front().detail && key.time == held_.front().time;
-    if (has_come_back)
+bool X11TypeAhead::lets_through(Input& input) {
+    if (is_resent_ && is_same(input, held_.front())) {
         is_resent_ = false;
-    else
-        held_.push_back(key);
-    if (pause_.isActive() || (!has_come_back && held_.size() > 1))
-        return false;
-
-    key.event = ready_window();
-    if (key.event == XCB_NONE) {
-        pause_.start(poll_milliseconds);
-        return false;
+    } else {
+        hold(input);
+        if (held_.size() > 1)
+            return false;
+    }
+    // Now it is the first in line. A key also waits until the last one has been acted on, and goes to the
+    // window whose turn it is; the pointer's input goes where it was made.
+    if (is_key(type_of(&input))) {
+        if (pause_.isActive())
+            return false;
+        input.event = ready_window();
+        if (input.event == XCB_NONE) {
+            pause_.start(poll_milliseconds);
+            return false;
+        }
     }
     held_.pop_front();
     // A release has no pause of its own: the toolkit knows a repeating key by the press that follows at once.
-    if (!held_.empty() || (key.response_type & ~sent_by_a_client) == XCB_KEY_PRESS)
+    if (!held_.empty() || type_of(&input) == XCB_KEY_PRESS)
         pause_.start(0);
     return true;
+}
+
+/// A pointer that moves while it waits need only be followed to where it stops. The first in line may be on
+/// its way round already.
+void X11TypeAhead::hold(const Input& input) {
+    Input* last = held_.size() > 1 ? &held_.back() : nullptr;
+    if (last && type_of(&input) == XCB_MOTION_NOTIFY && type_of(last) == XCB_MOTION_NOTIFY &&
+        last->event == input.event && last->state == input.state)
+        *last = input;
+    else
+        held_.push_back(input);
 }
 
 /// The window that is to get the keys, once the focus has reached it.
@@ -79,7 +124,7 @@ xcb_window_t X11TypeAhead::ready_window() {
     return focused_ == top || patience_.hasExpired() ? top : xcb_window_t{XCB_NONE};
 }
 
-/// Round by the server, so that the toolkit and the input method read it like any other key.
+/// Round by the server, so that the toolkit and the input method read it like any other input.
 void X11TypeAhead::resend_first_held() {
     if (held_.empty() || std::exchange(is_resent_, true))
         return;

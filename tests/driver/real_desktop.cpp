@@ -98,18 +98,47 @@ const RealDesktop& RealDesktop::click(QPoint at) const {
     return *this;
 }
 
-QPoint RealDesktop::box_in_hand() const {
-    const QString picture = to_qstring(home_ / "display.png");
-    run("import", {"-window", "root", picture});
-    const QImage display{picture};
+namespace {
+
+/// What shows the colour of a selection, if it is one box: while the screen repaints, the box that was in
+/// hand may still show its own.
+std::optional<QRect> one_selection(const QImage& display) {
     QRect selected;
     for (int y = 0; y < display.height(); ++y)
         for (int x = 0; x < display.width(); ++x)
             if (display.pixelColor(x, y) == colour::deep_selection)
                 selected |= QRect{x, y, 1, 1};
     if (selected.isEmpty())
-        throw std::runtime_error{"No box shows a selection"};
-    return selected.center();
+        return std::nullopt;
+    for (int x = selected.left(); x <= selected.right(); ++x) {
+        bool column_selected = false;
+        for (int y = selected.top(); y <= selected.bottom() && !column_selected; ++y)
+            column_selected = display.pixelColor(x, y) == colour::deep_selection;
+        if (!column_selected)
+            return std::nullopt;
+    }
+    return selected;
+}
+
+} // namespace
+
+QPoint RealDesktop::box_in_hand(QPoint left) const {
+    const QString picture = to_qstring(home_ / "display.png");
+    std::optional<QRect> selected;
+    wait_until("a box in hand", [&] {
+        run("import", {"-window", "root", picture});
+        selected = one_selection(QImage{picture});
+        return selected && !selected->contains(left);
+    });
+    return selected->center();
+}
+
+bool RealDesktop::shows(const QString& title) const {
+    const QString windows = run("xdotool", {"search", "--onlyvisible", "--class", "tavo"});
+    for (const QString& window : windows.split('\n', Qt::SkipEmptyParts))
+        if (run("xdotool", {"getwindowname", window}).trimmed() == title)
+            return true;
+    return false;
 }
 
 const RealDesktop& RealDesktop::leave_window_by(const QString& keys) const {

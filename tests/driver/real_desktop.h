@@ -28,9 +28,11 @@ public:
     const RealDesktop& press(const QString& keys) const;
     /// With the pointer, as a hand does: it moves there and clicks.
     const RealDesktop& click(QPoint at) const;
-    /// The middle of the box in hand, found by the colour of what is selected in it, as Tab leaves it.
-    /// Throws when no box shows a selection.
-    QPoint box_in_hand() const;
+    /// The middle of the box in hand, found by the colour of what is selected in it, as Tab leaves it. Waits
+    /// until one box shows a selection, and one that does not cover `left`, the box that was in hand before.
+    QPoint box_in_hand(QPoint left = {-1, -1}) const;
+    /// Whether a window of this program with that title shows.
+    bool shows(const QString& title) const;
     /// Presses them and waits until another window has the keyboard, whatever its title.
     const RealDesktop& leave_window_by(const QString& keys) const;
     /// What Ctrl+C copies: the selection of the box in hand, or the text of a message box. As keys are taken

@@ -1,5 +1,6 @@
 #include "screens/system/desk.h"
 
+#include <QScopeGuard>
 #include <csignal>
 
 namespace tavo {
@@ -56,11 +57,11 @@ const Desk& Desk::enter_company() const {
     return *this;
 }
 
-const Desk& Desk::press_ahead(const QString& keys) const {
+const Desk& Desk::while_busy(const std::function<void()>& steps) const {
     const auto program = static_cast<pid_t>(tavo_->processId());
     ::kill(program, SIGSTOP);
-    press(keys);
-    ::kill(program, SIGCONT);
+    const auto resume = qScopeGuard([&] { ::kill(program, SIGCONT); });
+    steps();
     return *this;
 }
 

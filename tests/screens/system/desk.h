@@ -27,8 +27,12 @@ public:
     const Desk& back_at_work() const;
     /// The same after a login, when the first menu also drops down: puts that away.
     const Desk& enter_company() const;
-    /// Presses the keys while the program is held still, as if it were busy, so that they wait for it.
-    const Desk& press_ahead(const QString& keys) const;
+    /// Takes the steps while the program is held still, as if it were busy, so that what they type and click
+    /// waits for it.
+    const Desk& while_busy(const std::function<void()>& steps) const;
+    const Desk& press_ahead(const QString& keys) const {
+        return while_busy([&] { press(keys); });
+    }
     /// Waits for a message box, reads it and answers it with that key.
     std::string take_message(const QString& answer = "Return") const;
     /// The same, for one that leads back to the main window.

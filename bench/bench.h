@@ -4,6 +4,8 @@
 #include "gl_lib/captioned.h"
 #include "gl_lib/company_settings.h"
 
+#include <set>
+
 namespace tavo::bench {
 
 struct Run {
@@ -32,9 +34,16 @@ struct Run {
 /// Define one at namespace scope to add a case. Its body returns the figure printed as `rows`.
 struct Case {
     using Body = std::function<std::size_t(Run&)>;
+    /// What a case needs of the machine: most only paint pages, which needs no display.
+    enum class Needs { nothing, display };
 
-    Case(const std::string& name, Body body) { all()[name] = std::move(body); }
+    Case(const std::string& name, Body body, Needs needs = Needs::nothing) {
+        all()[name] = std::move(body);
+        if (needs == Needs::display)
+            on_display().insert(name);
+    }
     static std::map<std::string, Body>& all();
+    static std::set<std::string>& on_display();
 };
 
 } // namespace tavo::bench

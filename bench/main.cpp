@@ -1,11 +1,12 @@
 #include "bench.h"
 
+#include "main/x11_type_ahead.h"
 #include "platform/export/export.h"
 #include "platform/os/paths.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -15,6 +16,11 @@ using namespace tavo::bench;
 
 std::map<std::string, Case::Body>& Case::all() {
     static std::map<std::string, Body> cases;
+    return cases;
+}
+
+std::set<std::string>& Case::on_display() {
+    static std::set<std::string> cases;
     return cases;
 }
 
@@ -78,7 +84,7 @@ void run_case(const QStringList& arguments) {
     const std::string name = options.positionalArguments()[1].toStdString();
     if (!Case::all().contains(name))
         usage();
-    if (name == "make")
+    if (name == "make" || Case::on_display().contains(name))
         create_folder(folder);
     const CompanySettings company = settings_of(folder, options);
 
@@ -103,8 +109,11 @@ void run_case(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // painting a page needs fonts, but no display
-    const QGuiApplication application{argc, argv};
+    // Painting a page needs fonts, but no display.
+    const bool on_display = argc > 2 && Case::on_display().contains(argv[2]);
+    qputenv("QT_QPA_PLATFORM", on_display ? "xcb" : "offscreen");
+    X11TypeAhead::prepare();
+    const QApplication application{argc, argv};
     try {
         run_case(QCoreApplication::arguments());
         return 0;

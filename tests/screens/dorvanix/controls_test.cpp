@@ -7,6 +7,7 @@
 #include "dorvanix/forms/report_screen.h"
 #include "driver/screen_test.h"
 
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QTreeView>
 #include <fstream>
@@ -310,8 +311,9 @@ TEST_P(Gallery, AFileDialogShowsItsColumnsWhole) {
     Operator& op = log_in().run([&] { ask_open_file(app(), "Select a DBF", folder.path(), "DBF"); });
     auto* list = QApplication::activeModalWidget()->findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
-    op.wait(0);
-    for (int tries = 0; tries < 100 && list->model()->rowCount(list->rootIndex()) < 2; ++tries)
+    // The dialog lists the folder in a thread of its own.
+    for (const QDeadlineTimer deadline{60'000};
+         list->model()->rowCount(list->rootIndex()) < 2 && !deadline.hasExpired();)
         op.wait(20);
     ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 2);
     for (int column = 0; column < list->header()->count(); ++column)

@@ -76,6 +76,24 @@ TEST_F(ScreenTest, TheWizardCopiesAChartAndKeepsToTheFolderRules) {
     Books twin{installation.path() / "Twin"};
     Books demo{installation.demo()};
     EXPECT_EQ(rows_of(twin.chtacc(), {"acc_no"}), rows_of(demo.chtacc(), {"acc_no"}));
+
+    // A sister company: the name typed in the wizard, the address and contacts of the company copied.
+    op.type("BAK\nABPW\nPW\n");
+    ASSERT_EQ(books().path(), installation.path() / "Twin/");
+    op.choose("31").press(Qt::CTRL | Qt::Key_Tab, 4);
+    const CompanySettings copied = saved_settings(installation.demo());
+    for (const auto& [box, expected] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"txtCoSysCoName", "BAK"},
+             {"txtCoSysCoEname", "BAK"},
+             {"txtCoSysCoContact", copied.cosyscocontact},
+             {"txtCoSysCoTel", copied.cosyscotel},
+             {"txtCoSysCoFax", copied.cosyscofax},
+             {"txtCoSysCoEmail", copied.cosyscoemail},
+             {"txtCoSysCoWebSite", copied.cosyscowebsite},
+             {"txtCoSysCoAddr", copied.cosyscoaddr},
+             {"txtCoSysCoEaddr", copied.cosyscoeaddr}})
+        EXPECT_EQ(op.text(box).trimmed().toStdString(), expected) << box;
+    EXPECT_NE(copied.cosyscotel, "");
 }
 
 TEST_F(ScreenTest, TheWizardReadsASharedFoldersData) {

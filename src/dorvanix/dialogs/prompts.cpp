@@ -3,6 +3,7 @@
 #include "dorvanix/controls/labels.h"
 #include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/os/paths.h"
+#include "platform/store/transaction.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr Text write_failed{"The data could not be written, and nothing has been changed.\n",
                             "無法寫入資料，所有資料均未改動。\n", "无法写入资料，所有资料均未改动。\n"};
+constexpr Text stand_in_written{"The table is read from another folder and is not written here: %1",
+                                "這個資料檔案是從另一個目錄讀取的，在這裡只能讀取，不能寫入：%1",
+                                "这个资料档案是从另一个目录读取的，在这里只能读取，不能写入：%1"};
 
 struct Choice {
     const char* name;
@@ -107,6 +111,12 @@ bool try_writing(App& app, const Action& write) {
         return true;
     } catch (const FolderBusy&) {
         app.lock_notice.refuse_step();
+        return false;
+    } catch (const StandInWritten& refused) {
+        // The operator can mend this one, so it is told in their language; a failing disk is told in the
+        // system's own words.
+        poperror(app, write_failed.in(app.language) +
+                          stand_in_written.in(app.language).arg(to_qstring(refused.file)));
         return false;
     } catch (const Error& failure) {
         // The error handler lets the operator pick a missing table.

@@ -7,8 +7,10 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QTreeView>
 
 namespace tavo {
@@ -50,6 +52,34 @@ const char* icon_of(int type) {
     return stems[type % 256 / 16];
 }
 
+/// The toolkit writes a file's size and date in the words of the system, English in the end. These are in
+/// the screens' language, and the date as every screen writes one.
+class FileDetails : public QIdentityProxyModel {
+public:
+    FileDetails(QObject* parent, const Locale& locale) : QIdentityProxyModel(parent), locale_(locale) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+            files && role == Qt::DisplayRole) {
+            const QFileInfo file = files->fileInfo(mapToSource(index));
+            if (index.column() == size_column && file.isFile())
+                return file.size() < 1024 ? locale_(bytes).arg(file.size())
+                                          : QLocale().formattedDataSize(file.size());
+            if (const QDateTime modified = file.lastModified();
+                index.column() == date_column && modified.isValid())
+                return locale_(Date{modified.date().year(), modified.date().month(), modified.date().day()}) +
+                       " " + modified.time().toString("hh:mm");
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr Text bytes{"%1 bytes", "%1 位元組", "%1 字节"};
+    static constexpr int size_column = 1;
+    static constexpr int date_column = 3;
+    Locale locale_;
+};
+
 Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption& label = {}) {
     if (const QString text = title.in(app.language).trimmed(); !text.isEmpty())
         dialog.setWindowTitle(text.simplified());
@@ -61,6 +91,7 @@ Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    dialog.setProxyModel(new FileDetails{&dialog, app.locale()});
     const bool chosen = run_toolkit_dialog(app, dialog, {720, 460}) && !dialog.selectedFiles().isEmpty();
     return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
 }

@@ -164,6 +164,27 @@ TEST_F(ScreenTest, ACompanyIsEditedFromTheListByOneStation) {
     EXPECT_EQ(app().company.cosysedate, Date(2025, 6, 30));
 }
 
+TEST_P(Gallery, CompanyWizardRefusals) {
+    const ScratchFolder elsewhere;
+    write_file_atomically(elsewhere / "text.zip", "no archive");
+    ASSERT_EQ(ZipFiles(elsewhere / "demo.zip", installation.demo()), 0);
+    Operator& op = choose_mode(start(), 4).type("\n").pick_file(elsewhere / "text.zip");
+    photograph("gl_addc2_not_a_zip");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    op.type("\n").pick_file(elsewhere / "demo.zip").click("cmdNext");
+    op.fill("txtDestinationDir", to_qstring(installation.path() / "layouts")).click("cmdNext");
+    photograph("gl_addc2_programs_folder");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    // Changed since it was checked.
+    std::filesystem::resize_file(elsewhere / "demo.zip",
+                                 std::filesystem::file_size(elsewhere / "demo.zip") / 2);
+    op.fill("txtDestinationDir", to_qstring(elsewhere / "NEW")).click("cmdNext").answer(msg_yes);
+    photograph("gl_addc2_unzip_failed");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+}
+
 TEST_P(Gallery, CompanyWizard) {
     Operator& op = start().type("\n").press(Qt::CTRL | Qt::Key_Return);
     photograph("gl_updco");

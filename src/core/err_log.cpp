@@ -12,8 +12,6 @@ namespace {
 constexpr Text must_end{"The system has met an error and must close.\n\nError %1: %2\n\nDiagnostic file: %3",
                         "系統發生錯誤，必須關閉。\n\n錯誤 %1: %2\n\n診斷檔案: %3",
                         "系统发生错误，必须关闭。\n\n错误 %1: %2\n\n诊断文件: %3"};
-constexpr Text select_table{"Select a DBF: ", "請選擇資料檔案：", "请选择资料档案："};
-constexpr Text select{"SELECT", "選擇", "选择"};
 
 /// Into the company folder, or when that is the trouble, wherever a file can be written.
 QString write_diagnosis(App& app, const Error& error) {
@@ -46,8 +44,8 @@ bool ends_the_run(App& app, const Error& error) {
 /// The operator's chance to bring a missing table back from wherever it lies. A file of another name opens
 /// under that name, so the step that is tried again asks for the missing one again.
 bool pick_table(App& app, Folder& tables, const Path& missing) {
-    const QString prompt = select_table.in(app.language) + to_qstring(missing.filename());
-    const Path picked = ask_open_file(app, prompt, missing.parent_path(), "DBF", select);
+    const QString prompt = "Select a DBF: " + to_qstring(missing.filename());
+    const Path picked = ask_open_file(app, prompt, missing.parent_path(), "DBF", "SELECT");
     if (picked.empty())
         return false;
     try {

@@ -213,7 +213,7 @@ TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     rename_file(gb, aside / "GB.DBF");
     op.click("cmdGB2BIG");
     ASSERT_EQ(op.screen(), "QFileDialog");
-    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "請選擇資料檔案：GB.DBF");
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Select a DBF: GB.DBF");
     op.press(Qt::Key_Escape);
     EXPECT_EQ(op.take_exit_code(), 1);
     EXPECT_EQ(op.message(), "");

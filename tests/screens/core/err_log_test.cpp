@@ -86,7 +86,6 @@ TEST_P(Gallery, ErrorHandlersFilePickAndTheRefusedWrite) {
     rename_file(installation.demo() / "GL.DBF", aside / "GL.DBF");
     op.choose("22").click("cmdOK").type("\n");
     photograph("err_log_pick", *QApplication::activeModalWidget());
-    EXPECT_EQ(english_in(QApplication::activeModalWidget()->windowTitle(), language), "");
     op.pick_file(aside / "GL.DBF").type("\n").press(Qt::Key_Escape).run([&] {
         try_writing(app(), [&] {
             Transaction write{books()};

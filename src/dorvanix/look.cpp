@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
@@ -70,6 +71,11 @@ void apply_look(Language language) {
     QApplication::setPalette(system_palette());
     QApplication::setFont(screen_font("Arial", 1));
 
+    // The toolkit's own dialogs, that of a file above all, write sizes, dates and kinds of file in the words
+    // of the default locale.
+    QLocale::setDefault(by_language(language, QLocale::system(),
+                                    QLocale{QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan},
+                                    QLocale{QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China}));
     delete qApp->findChild<QTranslator*>("toolkit");
     auto* translator = new QTranslator{qApp};
     translator->setObjectName("toolkit");

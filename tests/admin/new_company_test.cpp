@@ -107,7 +107,43 @@ TEST_F(AddingACompany, LikeAnotherOne) {
     for (const auto& [table, rows] : all_rows(target))
         EXPECT_TRUE(table == "ChtAcc" || table == "Journal" || rows.empty()) << table;
     EXPECT_EQ(saved_settings(target).widths(), (Widths{10, 8, 60}));
-    EXPECT_EQ(saved_settings(target).cosyscotel + saved_settings(target).cosyscoename, "Acme Ltd");
+}
+
+TEST_F(AddingACompany, LikeAnotherOneWithItsAddressAndContactsButTheWizardsName) {
+    TestBooks source;
+    company.mode = AddMode::copy_company;
+    company.source_folder = source.path();
+    const auto details = [](const CompanySettings& settings) {
+        return std::vector<std::string>{
+            settings.cosysconame,    settings.cosyscoename, settings.cosyscocontact,
+            settings.cosyscotel,     settings.cosyscofax,   settings.cosyscoemail,
+            settings.cosyscowebsite, settings.cosyscoaddr,  settings.cosyscoeaddr};
+    };
+
+    // Without a settings file, neither the company opened last nor the defaults give any.
+    company.folder = target = elsewhere / "bare";
+    ASSERT_EQ(add(), "added");
+    EXPECT_THAT(details(saved_settings(target)),
+                ElementsAre("Acme Ltd", "Acme Ltd", "", "", "", "", "", "", ""));
+
+    put_settings(source, {.cosysfooter1 = "Made by:",
+                          .cosysconame = "Source Trading",
+                          .cosyscoename = "Source Ltd",
+                          .cosyscocontact = "Jo Lam",
+                          .cosyscotel = "2345 6789",
+                          .cosyscofax = "2345 6780",
+                          .cosyscoemail = "jo@source.example",
+                          .cosyscowebsite = "source.example",
+                          .cosyscoaddr = "1 Quay Street",
+                          .cosyscoeaddr = "1 Quay Street, Harbour Town"});
+    company.folder = target = elsewhere / "sister";
+    ASSERT_EQ(add(), "added");
+    const CompanySettings settings = saved_settings(target);
+    EXPECT_THAT(details(settings),
+                ElementsAre("Acme Ltd", "Acme Ltd", "Jo Lam", "2345 6789", "2345 6780", "jo@source.example",
+                            "source.example", "1 Quay Street", "1 Quay Street, Harbour Town"));
+    EXPECT_EQ(settings.cosystitle, "Acme Ltd");
+    EXPECT_EQ(settings.cosysfooter1, "Made by:");
 }
 
 TEST_F(AddingACompany, ByPointingAtASharedFolder) {

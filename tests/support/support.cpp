@@ -3,6 +3,7 @@
 #include "platform/os/file.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace tavo {
 namespace {
@@ -48,6 +49,15 @@ std::vector<std::string> rows_of(const ResultSet& rows, const std::vector<std::s
                 (i > 0 ? "|" : "") + std::visit(CellText{rows.code_page()}, rows.value(row, column));
     }
     return lines;
+}
+
+std::string english_in(const QString& message, Language language) {
+    if (language == Language::english)
+        return "";
+    QString words = message;
+    words.replace(QRegularExpression{R"(\S*/\S*)"}, " ");
+    static const QRegularExpression english{R"(%\d|\b[A-Za-z]{2,}(?:[ \t]+[A-Za-z]+)+\b)"};
+    return english.match(words).captured().toStdString();
 }
 
 } // namespace tavo

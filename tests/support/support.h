@@ -4,6 +4,7 @@
 #include "platform/archive/zip.h"
 #include "platform/os/paths.h"
 #include "platform/store/result_set.h"
+#include "platform/text/locale.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -42,6 +43,11 @@ QString run_program(const QString& program, const QStringList& arguments, const 
 QString run_python(const QString& script, const QStringList& arguments = {});
 /// A Python example of docs/files.md, counted from 1.
 QString documented_script(int number);
+
+/// What a message shown in Chinese says in English: its first run of two or more English words, or a
+/// placeholder left unfilled. Paths, which it may name, do not count. Empty when there is none, and in
+/// English.
+std::string english_in(const QString& message, Language language);
 
 /// Each row as "1010|Cash|500.00|20240305|T", of the named columns or else of all. A null is "~".
 std::vector<std::string> rows_of(const ResultSet& rows, const std::vector<std::string>& columns = {});

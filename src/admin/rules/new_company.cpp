@@ -246,13 +246,13 @@ private:
         CompanySettings settings = company_.remembered;
         settings.cosysfysd = {};
         settings.cosysconvertexp = false;
-        // Neither the company opened last, nor the demonstration company's defaults, nor the company whose
-        // chart is copied know the new company's name, address and contacts.
+        // The company opened last, or the demonstration company's defaults, are no source of these.
         give_own_details(settings);
         if (of_source)
             apply_values(*of_source, settings);
+        // A sister company that copies the chart often shares the address and contacts, never the name.
         if (source == Source::another_company)
-            give_own_details(settings);
+            settings.cosysconame = settings.cosyscoename = company_.data.name;
         company_.data.put_into(settings);
         if (settings.cosysfysd.empty() || settings.cosysfysd > settings.cosyssdate)
             settings.cosysfysd = settings.cosyssdate;

@@ -3,11 +3,14 @@
 #include "dorvanix/controls/labels.h"
 #include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/os/paths.h"
+#include "platform/store/transaction.h"
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QTreeView>
 
 namespace tavo {
@@ -15,6 +18,9 @@ namespace {
 
 constexpr Text write_failed{"The data could not be written, and nothing has been changed.\n",
                             "無法寫入資料，所有資料均未改動。\n", "无法写入资料，所有资料均未改动。\n"};
+constexpr Text stand_in_written{"The table is read from another folder and is not written here: %1",
+                                "這個資料檔案是從另一個目錄讀取的，在這裡只能讀取，不能寫入：%1",
+                                "这个资料档案是从另一个目录读取的，在这里只能读取，不能写入：%1"};
 
 struct Choice {
     const char* name;
@@ -46,6 +52,34 @@ const char* icon_of(int type) {
     return stems[type % 256 / 16];
 }
 
+/// The toolkit writes a file's size and date in the words of the system, English in the end. These are in
+/// the screens' language, and the date as every screen writes one.
+class FileDetails : public QIdentityProxyModel {
+public:
+    FileDetails(QObject* parent, const Locale& locale) : QIdentityProxyModel(parent), locale_(locale) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+            files && role == Qt::DisplayRole) {
+            const QFileInfo file = files->fileInfo(mapToSource(index));
+            if (index.column() == size_column && file.isFile())
+                return file.size() < 1024 ? locale_(bytes).arg(file.size())
+                                          : QLocale().formattedDataSize(file.size());
+            if (const QDateTime modified = file.lastModified();
+                index.column() == date_column && modified.isValid())
+                return locale_(Date{modified.date().year(), modified.date().month(), modified.date().day()}) +
+                       " " + modified.time().toString("hh:mm");
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr Text bytes{"%1 bytes", "%1 位元組", "%1 字节"};
+    static constexpr int size_column = 1;
+    static constexpr int date_column = 3;
+    Locale locale_;
+};
+
 Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption& label = {}) {
     if (const QString text = title.in(app.language).trimmed(); !text.isEmpty())
         dialog.setWindowTitle(text.simplified());
@@ -57,6 +91,7 @@ Path ask_path(App& app, QFileDialog& dialog, const Caption& title, const Caption
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    dialog.setProxyModel(new FileDetails{&dialog, app.locale()});
     const bool chosen = run_toolkit_dialog(app, dialog, {720, 460}) && !dialog.selectedFiles().isEmpty();
     return chosen ? to_path(dialog.selectedFiles().front()) : Path{};
 }
@@ -107,6 +142,12 @@ bool try_writing(App& app, const Action& write) {
         return true;
     } catch (const FolderBusy&) {
         app.lock_notice.refuse_step();
+        return false;
+    } catch (const StandInWritten& refused) {
+        // The operator can mend this one, so it is told in their language; a failing disk is told in the
+        // system's own words.
+        poperror(app, write_failed.in(app.language) +
+                          stand_in_written.in(app.language).arg(to_qstring(refused.file)));
         return false;
     } catch (const Error& failure) {
         // The error handler lets the operator pick a missing table.

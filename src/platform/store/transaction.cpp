@@ -55,8 +55,7 @@ Table& Transaction::table_of(const Record& record) {
     Table& table = record.table();
     // Its rows would be journalled and locked in the wrong folder.
     if (folder_.is_stand_in(table))
-        throw Error{ErrorNumber::access_denied,
-                    "The table is read from another folder and is not written here", table.path()};
+        throw StandInWritten{table.path()};
     require(running_ && &table.folder() == &folder_, "a running transaction writes to its own folder");
     if (std::find(tables_.begin(), tables_.end(), &table) == tables_.end())
         tables_.push_back(&table);

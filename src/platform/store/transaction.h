@@ -9,6 +9,15 @@
 
 namespace tavo {
 
+/// A write to a table that stands in for a missing one from another folder (Folder::open_stand_in): its
+/// rows would be journalled and locked in the wrong folder. The folder's own table, put back, mends it.
+class StandInWritten : public Error {
+public:
+    explicit StandInWritten(const Path& table, std::source_location where = std::source_location::current())
+        : Error{ErrorNumber::access_denied, "The table is read from another folder and is not written here",
+                table, where} {}
+};
+
 /// Holds the folder's commit lock from its start, so what it reads stays true until it ends. Leaving its
 /// scope without `commit` changes nothing. Never keep one across a prompt.
 class Transaction {

@@ -76,6 +76,24 @@ TEST_F(ScreenTest, TheWizardCopiesAChartAndKeepsToTheFolderRules) {
     Books twin{installation.path() / "Twin"};
     Books demo{installation.demo()};
     EXPECT_EQ(rows_of(twin.chtacc(), {"acc_no"}), rows_of(demo.chtacc(), {"acc_no"}));
+
+    // A sister company: the name typed in the wizard, the address and contacts of the company copied.
+    op.type("BAK\nABPW\nPW\n");
+    ASSERT_EQ(books().path(), installation.path() / "Twin/");
+    op.choose("31").press(Qt::CTRL | Qt::Key_Tab, 4);
+    const CompanySettings copied = saved_settings(installation.demo());
+    for (const auto& [box, expected] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"txtCoSysCoName", "BAK"},
+             {"txtCoSysCoEname", "BAK"},
+             {"txtCoSysCoContact", copied.cosyscocontact},
+             {"txtCoSysCoTel", copied.cosyscotel},
+             {"txtCoSysCoFax", copied.cosyscofax},
+             {"txtCoSysCoEmail", copied.cosyscoemail},
+             {"txtCoSysCoWebSite", copied.cosyscowebsite},
+             {"txtCoSysCoAddr", copied.cosyscoaddr},
+             {"txtCoSysCoEaddr", copied.cosyscoeaddr}})
+        EXPECT_EQ(op.text(box).trimmed().toStdString(), expected) << box;
+    EXPECT_NE(copied.cosyscotel, "");
 }
 
 TEST_F(ScreenTest, TheWizardReadsASharedFoldersData) {
@@ -144,6 +162,27 @@ TEST_F(ScreenTest, ACompanyIsEditedFromTheListByOneStation) {
     log_in();
     EXPECT_EQ(app().title(), "Renamed");
     EXPECT_EQ(app().company.cosysedate, Date(2025, 6, 30));
+}
+
+TEST_P(Gallery, CompanyWizardRefusals) {
+    const ScratchFolder elsewhere;
+    write_file_atomically(elsewhere / "text.zip", "no archive");
+    ASSERT_EQ(ZipFiles(elsewhere / "demo.zip", installation.demo()), 0);
+    Operator& op = choose_mode(start(), 4).type("\n").pick_file(elsewhere / "text.zip");
+    photograph("gl_addc2_not_a_zip");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    op.type("\n").pick_file(elsewhere / "demo.zip").click("cmdNext");
+    op.fill("txtDestinationDir", to_qstring(installation.path() / "layouts")).click("cmdNext");
+    photograph("gl_addc2_programs_folder");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    // Changed since it was checked.
+    std::filesystem::resize_file(elsewhere / "demo.zip",
+                                 std::filesystem::file_size(elsewhere / "demo.zip") / 2);
+    op.fill("txtDestinationDir", to_qstring(elsewhere / "NEW")).click("cmdNext").answer(msg_yes);
+    photograph("gl_addc2_unzip_failed");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
 }
 
 TEST_P(Gallery, CompanyWizard) {

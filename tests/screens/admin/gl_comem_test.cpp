@@ -219,6 +219,13 @@ TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     EXPECT_EQ(op.message(), "");
 }
 
+TEST_P(Gallery, AnEmptyFinancialYearStartRefused) {
+    Operator& op = turn_to(log_in().choose("31"), 4).fill("txtFYSD", "");
+    turn_to(op, 1).click("cmdOK");
+    photograph("gl_comem_year_start");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+}
+
 TEST_P(Gallery, Parameters) {
     Operator& op = log_in().choose("31");
     for (int page = 1; page <= 6; ++page) {

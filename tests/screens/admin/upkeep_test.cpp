@@ -1,5 +1,6 @@
 #include "admin/admin_support.h"
 #include "admin/rules/backup.h"
+#include "admin/rules/company_archive.h"
 #include "driver/screen_test.h"
 
 namespace tavo {
@@ -115,6 +116,33 @@ TEST_F(ScreenTest, TheCheckShowsWhatReindexThenRepairs) {
     EXPECT_EQ(op.click("cmdClose").choose("32").answer(msg_yes).take_message(),
               "Re-index data file finish !");
     EXPECT_EQ(colour_of(op.choose("33").type("\n"), "lblStep7"), Qt::blue);
+}
+
+TEST_P(Gallery, UpkeepRefusals) {
+    Operator& op = log_in();
+    const Path bak = installation.path() / "BAK";
+    op.choose("35").type("\t\n").take_message();
+    op.choose("36").press(Qt::Key_Down);
+    TestBooks other;
+    ASSERT_TRUE(back_up(other, {bak / "DEMO0615.ZIP", bak, "SU", QDateTime::currentDateTime()}).done);
+    op.click("cmdRestore").answer(msg_yes);
+    photograph("gl_unzip_taken_over");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    // As the restore and the wizard tell of each fault of an archive.
+    for (int kind = ArchiveFault::unreadable; kind <= ArchiveFault::unwritable; ++kind) {
+        const ArchiveFault fault{static_cast<ArchiveFault::Kind>(kind), "GL.DBF"};
+        op.run([&] {
+            poperror(app(), app().catalogue.msg_unzip_fail + "\n\n" +
+                                describe(bak / "DEMO0615.ZIP", fault, app().locale()));
+        });
+        photograph("archive_fault" + std::to_string(kind));
+        EXPECT_EQ(english_in(op.take_message(), language), "") << kind;
+    }
+
+    op.press(Qt::Key_Escape).choose("35").type("\n").pick_file(installation.demo() / "TAVO.LCK").type("\n");
+    photograph("gl_zip_store_file");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
 }
 
 TEST_P(Gallery, Upkeep) {

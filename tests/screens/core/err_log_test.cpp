@@ -80,6 +80,24 @@ TEST_F(ErrLog, APickedTableStandsInForTheMissingOneAndTheStepGoesOn) {
     EXPECT_EQ(op.message(), "");
 }
 
+TEST_P(Gallery, ErrorHandlersFilePickAndTheRefusedWrite) {
+    Operator& op = log_in();
+    const ScratchFolder aside;
+    rename_file(installation.demo() / "GL.DBF", aside / "GL.DBF");
+    op.choose("22").click("cmdOK").type("\n");
+    photograph("err_log_pick", *QApplication::activeModalWidget());
+    op.pick_file(aside / "GL.DBF").type("\n").press(Qt::Key_Escape).run([&] {
+        try_writing(app(), [&] {
+            Transaction write{books()};
+            write.append(books().gl().blank());
+            write.commit();
+        });
+    });
+    photograph("write_refused");
+    EXPECT_EQ(english_in(op.message(), language), "");
+    EXPECT_THAT(op.take_message().toStdString(), HasSubstr((aside / "GL.DBF").string()));
+}
+
 TEST_F(ErrLog, ATableMissingWhenTheCompanyOpensIsAskedForOnce) {
     const ScratchFolder aside;
     rename_file(gl_file, aside / "GL.DBF");

@@ -5,6 +5,8 @@
 #include "gl_lib/upkeep.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
 
 #include <csignal>
 
@@ -125,6 +127,37 @@ TEST_F(Start, ACompanyWhoseJournalIsDamagedStaysShutAndSaysWhatToDo) {
     }
     EXPECT_EQ(read_file(installation.demo() / "TAVO.JNL"), damaged);
     EXPECT_EQ(read_file(installation.demo() / "GL.DBF"), gl);
+}
+
+TEST_P(Gallery, ACompanyThatCannotBeOpenedAsItIs) {
+    Operator& op = start().type("\n");
+    // The real wait is too long for every view.
+    if (screen_size.width() == 1024) {
+        Books outside{installation.demo()};
+        const Transaction holding{outside};
+        QTimer::singleShot(1000, [&] {
+            for (QLabel* window : app().desktop.findChildren<QLabel*>())
+                if (window->isWindow() && window->isVisible()) {
+                    photograph("busy_notice", *window);
+                    EXPECT_EQ(english_in(window->text(), language), "");
+                }
+        });
+        op.type("\n");
+        photograph("busy_refusal");
+        EXPECT_EQ(english_in(op.take_message(), language), "");
+    }
+
+    write_file_atomically(installation.demo() / "TAVO.JNL", "TAVOJNL1" + std::string(20, '\x01'));
+    op.type("\n");
+    photograph("damaged_journal");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    remove_file(installation.demo() / "TAVO.JNL");
+    write_file_atomically(installation.demo() / "CO_SYS.MEM", "rubbish");
+    op.type("\n");
+    photograph("damaged_settings");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+    EXPECT_EQ(op.screen(), "Login");
 }
 
 TEST_F(Start, ARegisterRowLockedElsewhereIsLeftAloneAndDeleteSaysSo) {

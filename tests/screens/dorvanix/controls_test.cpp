@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <fstream>
 
@@ -304,22 +305,32 @@ TEST_F(ScreenTest, AReportGoesToAFileOrToThePdfPrinter) {
     EXPECT_EQ(op.take_message(), "The report could not be printed !");
 }
 
-TEST_P(Gallery, AFileDialogShowsItsColumnsWhole) {
+TEST_P(Gallery, AFileDialogShowsItsColumnsWholeInTheScreensLanguage) {
     const ScratchFolder folder;
-    for (const char* name : {"GL.DBF", "A_RATHER_LONGER_NAME.DBF"})
-        std::ofstream{folder / name} << std::string(123456, ' ');
+    for (const auto& [name, size] :
+         {std::pair{"GL.DBF", 123456}, {"A_RATHER_LONGER_NAME.DBF", 123456}, {"TINY.DBF", 98}})
+        std::ofstream{folder / name} << std::string(size, ' ');
     Operator& op = log_in().run([&] { ask_open_file(app(), "Select a DBF", folder.path(), "DBF"); });
     auto* list = QApplication::activeModalWidget()->findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
     // The dialog lists the folder in a thread of its own.
     for (const QDeadlineTimer deadline{60'000};
-         list->model()->rowCount(list->rootIndex()) < 2 && !deadline.hasExpired();)
+         list->model()->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired();)
         op.wait(20);
-    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 2);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 3);
     for (int column = 0; column < list->header()->count(); ++column)
         EXPECT_GE(list->header()->sectionSize(column),
                   static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
             << "column " << column << " is cut short";
+
+    // The size's unit apart, no word of English in Chinese.
+    static const QRegularExpression english{"[A-Za-z]"};
+    for (int row = 0; row < 3; ++row)
+        for (const int column : {1, 3}) {
+            const QString shown = list->model()->index(row, column, list->rootIndex()).data().toString();
+            EXPECT_TRUE(language == Language::english || !QString{shown}.remove("KiB").contains(english))
+                << shown.toStdString();
+        }
     op.press(Qt::Key_Escape);
 }
 

@@ -204,6 +204,18 @@ TEST_F(ScreenTest, ChangesInEquityKeepsItsDatesInStepWithTheSpinners) {
     EXPECT_THAT(previewed(op), HasSubstr("10/03/2024|3010|Further shares issued|100,000.00"));
 }
 
+TEST_P(Gallery, EmptyYearStartRefusals) {
+    Operator& op = log_in();
+    for (const auto& [bar, option, unit] : {std::tuple{"24", "chkFYSD", "gl_blsht_year_start"},
+                                            {"22", "chkFYSAdate", "gl_ptb1_year_start"},
+                                            {"29", "chkFYSAdate", "gl_ledgr_year_start"}}) {
+        op.choose(bar).click(option).fill("txtFYSD", "").click("cmdOK");
+        photograph(unit);
+        EXPECT_EQ(english_in(op.take_message(), language), "") << bar;
+        op.press(Qt::Key_Escape);
+    }
+}
+
 TEST_P(Gallery, Statements) {
     Operator& op = log_in();
     for (const auto& [bar, unit] : {std::pair{"24", "gl_blsht"},

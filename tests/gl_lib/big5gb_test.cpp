@@ -68,23 +68,24 @@ bool holds(CodePage code_page, bool (*is_character)(std::string_view), const QSt
 
 TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
     // A form that the other page has: a variant (叁 is the formal three of cheques, 祐 common in names), a
-    // link that Unihan reads differently but that is one word (鉋). A link between words that merely sound
-    // alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore").
+    // judged pair (珮, 墑), a link that Unihan reads differently but that is one word (鉋). A link between
+    // words that merely sound alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore").
     const std::pair<QString, QString> big5_to_gb[] = {
         {"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"}, {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
-        {"揹", "背"}, {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"煖", "暖"}, {"櫂", "棹"},
-        {"喒", "咱"}, {"鐶", "？"}, {"搵", "？"}, {"儓", "？"}, {"雝", "？"}};
+        {"揹", "背"}, {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"珮", "佩"}, {"姪", "侄"},
+        {"鐶", "环"}, {"墑", "墒"}, {"蹧", "糟"}, {"煖", "暖"}, {"櫂", "棹"}, {"喒", "咱"},
+        {"‧", "·"},   {"搵", "？"}, {"儓", "？"}, {"雝", "？"}};
     for (const auto& [traditional, simplified] : big5_to_gb)
         EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
     // OpenCC's first choice for a character of several counterparts stays what stored data was written with.
-    const std::pair<QString, QString> gb_to_big5[] = {{"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"},
-                                                      {"绔", "褲"}, {"后", "後"}, {"干", "幹"}, {"余", "餘"},
-                                                      {"浜", "？"}, {"揸", "？"}, {"溻", "？"}};
+    const std::pair<QString, QString> gb_to_big5[] = {
+        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"墒", "墑"}, {"≤", "≦"},
+        {"后", "後"}, {"干", "幹"}, {"余", "餘"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"}};
     for (const auto& [simplified, traditional] : gb_to_big5)
         EXPECT_EQ(to_big5(converter, simplified), traditional) << simplified.toStdString();
 }
 
-/// The rows of a file of data/big5gb, after its headings.
+/// The rows of a judged file of data/big5gb, after its headings.
 std::vector<QStringList> judged_rows(const char* name) {
     std::vector<QStringList> rows;
     const QString text = QString::fromStdString(read_file(Path{TAVO_SOURCE_DIR} / "data/big5gb" / name));
@@ -106,6 +107,18 @@ TEST_F(Converter, FollowsEveryJudgedPair) {
         const QString converted = is_traditional ? to_gb(converter, row[0]) : to_big5(converter, row[0]);
         EXPECT_EQ(converted == row[1], row[2] == "keep") << row.join(' ').toStdString();
     }
+    // A form that the other page lacks becomes the other form, unless OpenCC already converts it (衔 to 銜).
+    for (const QStringList& row : judged_rows("added_pairs.txt")) {
+        const bool gb_lacks_it = !holds(CodePage::gb(), big5gb::isgb, row[0]);
+        const bool big5_lacks_it = !holds(CodePage::big5(), big5gb::isbig, row[1]);
+        EXPECT_TRUE(gb_lacks_it || big5_lacks_it) << row.join(' ').toStdString();
+        if (gb_lacks_it) {
+            EXPECT_EQ(to_gb(converter, row[0]), row[1]);
+        }
+        if (big5_lacks_it) {
+            EXPECT_NE(to_big5(converter, row[1]), u"？") << row[1].toStdString();
+        }
+    }
 }
 
 TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
@@ -126,10 +139,10 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     };
     EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
                           [&](const std::string& pair) { return converter.big2gb(pair); }),
-              6075);
+              6031);
     EXPECT_EQ(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
                           [&](const std::string& pair) { return converter.gb2big(pair); }),
-              635);
+              625);
 }
 
 TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {

@@ -189,9 +189,26 @@ Judgements read_judgements(const Path& file) {
     return judgements;
 }
 
+/// Each pair both ways round: each form stands for the other.
+CharacterVariants read_added_pairs(const Path& file) {
+    CharacterVariants pairs;
+    for_each_row(file, [&](const QStringList& cells) {
+        const auto is_one_of = [](const Script& script, const QString& cell) {
+            const auto code = script.code_page.try_encode(cell);
+            return code && code->size() == 2 && script.is_character(*code);
+        };
+        if (!is_one_of(traditional, cells[0]) || !is_one_of(simplified, cells.value(1)))
+            throw std::runtime_error{"A row is a character of Big5 and one of GB2312"};
+        pairs[character_in(cells[0])].push_back(character_in(cells[1]));
+        pairs[character_in(cells[1])].push_back(character_in(cells[0]));
+    });
+    return pairs;
+}
+
 /// After each script's own forms, the forms that neither script prefers: what a reader takes for the same
 /// character. Unihan's semantic links come last, the specialized ones first.
-std::vector<Source> with_shared_variants(const std::vector<CharacterVariants>& own_forms) {
+std::vector<Source> with_shared_variants(const std::vector<CharacterVariants>& own_forms,
+                                         const CharacterVariants& added_pairs) {
     std::vector<Source> sources;
     for (const CharacterVariants& forms : own_forms)
         sources.push_back({forms});
@@ -202,6 +219,7 @@ std::vector<Source> with_shared_variants(const std::vector<CharacterVariants>& o
     for (const char* dictionary :
          {"TWVariants", "TWVariantsRev", "HKVariants", "HKVariantsRev", "JPVariants", "JPVariantsRev"})
         sources.push_back({opencc_variants(dictionary)});
+    sources.push_back({added_pairs});
     sources.push_back({unihan("kSpecializedSemanticVariant"), true});
     sources.push_back({unihan("kSemanticVariant"), true});
     sources.push_back({inverse(sources.back().variants), true});
@@ -218,20 +236,21 @@ void make_code_tables(Folder& root, const Path& judged) {
 
     const Facts facts{mandarin_readings(unihan_folder / "Unihan_Readings.txt.bz2"),
                       read_judgements(judged / "judged_links.txt")};
+    const CharacterVariants added_pairs = read_added_pairs(judged / "added_pairs.txt");
     // Each script's own forms come first: OpenCC's candidates, the characters of which the character is a
     // candidate, then the same from Unihan.
     const CharacterVariants traditional_forms = opencc_variants("STCharacters");
     const CharacterVariants simplified_forms = opencc_variants("TSCharacters");
     const CharacterVariants traditional_variants = unihan("kTraditionalVariant");
     const CharacterVariants simplified_variants = unihan("kSimplifiedVariant");
-    const Conversion to_simplified{
-        traditional, simplified, opencc::SimpleConverter{"t2s.json"},
-        with_shared_variants({simplified_forms, inverse(traditional_forms), simplified_variants,
-                              inverse(traditional_variants)})};
-    const Conversion to_traditional{
-        simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
-        with_shared_variants({traditional_forms, inverse(simplified_forms), traditional_variants,
-                              inverse(simplified_variants)})};
+    const Conversion to_simplified{traditional, simplified, opencc::SimpleConverter{"t2s.json"},
+                                   with_shared_variants({simplified_forms, inverse(traditional_forms),
+                                                         simplified_variants, inverse(traditional_variants)},
+                                                        added_pairs)};
+    const Conversion to_traditional{simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
+                                    with_shared_variants({traditional_forms, inverse(simplified_forms),
+                                                          traditional_variants, inverse(simplified_variants)},
+                                                         added_pairs)};
     Transaction write{root};
     fill(write, root.open(big5gb::big5_table), to_simplified, facts);
     fill(write, root.open(big5gb::gb_table), to_traditional, facts);

@@ -53,22 +53,78 @@ TEST_F(Converter, GivesARealCharacterForEveryPosition) {
     }
 }
 
-TEST_F(Converter, TakesAVariantFormWhereTheOtherPageLacksTheCharacter) {
-    // 叁 is the formal three of cheques, 祐 common in names.
-    const std::pair<QString, QString> variants[] = {{"參", "叁"}, {"鹼", "硷"}, {"濱", "浜"},
-                                                    {"錼", "镎"}, {"啞", "痖"}, {"褲", "绔"}};
-    for (const auto& [traditional, simplified] : variants)
-        EXPECT_EQ(CodePage::big5().decode(converter.gb2big(CodePage::gb().encode(simplified))), traditional);
-    const std::pair<QString, QString> simplified_variants[] = {{"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"},
-                                                               {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
-                                                               {"揹", "背"}, {"牠", "它"}};
-    for (const auto& [traditional, simplified] : simplified_variants)
-        EXPECT_EQ(CodePage::gb().decode(converter.big2gb(CodePage::big5().encode(traditional))), simplified);
+QString to_gb(const big5gb& converter, const QString& traditional) {
+    return CodePage::gb().decode(converter.big2gb(CodePage::big5().encode(traditional)));
+}
+
+QString to_big5(const big5gb& converter, const QString& simplified) {
+    return CodePage::big5().decode(converter.gb2big(CodePage::gb().encode(simplified)));
+}
+
+bool holds(CodePage code_page, bool (*is_character)(std::string_view), const QString& character) {
+    const auto code = code_page.try_encode(character);
+    return code && is_character(*code);
+}
+
+TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
+    // A form that the other page has: a variant (叁 is the formal three of cheques, 祐 common in names), a
+    // judged pair (珮, 墑), a link that Unihan reads differently but that is one word (鉋). A link between
+    // words that merely sound alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore").
+    const std::pair<QString, QString> big5_to_gb[] = {
+        {"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"}, {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
+        {"揹", "背"}, {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"珮", "佩"}, {"姪", "侄"},
+        {"鐶", "环"}, {"墑", "墒"}, {"蹧", "糟"}, {"煖", "暖"}, {"櫂", "棹"}, {"喒", "咱"},
+        {"‧", "·"},   {"搵", "？"}, {"儓", "？"}, {"雝", "？"}};
+    for (const auto& [traditional, simplified] : big5_to_gb)
+        EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
+    // OpenCC's first choice for a character of several counterparts stays what stored data was written with.
+    const std::pair<QString, QString> gb_to_big5[] = {
+        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"墒", "墑"}, {"≤", "≦"},
+        {"后", "後"}, {"干", "幹"}, {"余", "餘"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"}};
+    for (const auto& [simplified, traditional] : gb_to_big5)
+        EXPECT_EQ(to_big5(converter, simplified), traditional) << simplified.toStdString();
+}
+
+/// The rows of a judged file of data/big5gb, after its headings.
+std::vector<QStringList> judged_rows(const char* name) {
+    std::vector<QStringList> rows;
+    const QString text = QString::fromStdString(read_file(Path{TAVO_SOURCE_DIR} / "data/big5gb" / name));
+    for (const QString& line : text.split('\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        QStringList cells = line.split('|');
+        for (QString& cell : cells)
+            cell = cell.trimmed();
+        rows.push_back(cells);
+    }
+    rows.erase(rows.begin());
+    return rows;
+}
+
+TEST_F(Converter, FollowsEveryJudgedPair) {
+    for (const QStringList& row : judged_rows("judged_links.txt")) {
+        const bool is_traditional = holds(CodePage::big5(), big5gb::isbig, row[0]);
+        const QString converted = is_traditional ? to_gb(converter, row[0]) : to_big5(converter, row[0]);
+        EXPECT_EQ(converted == row[1], row[2] == "keep") << row.join(' ').toStdString();
+    }
+    // A form that the other page lacks becomes the other form, unless OpenCC already converts it (衔 to 銜).
+    for (const QStringList& row : judged_rows("added_pairs.txt")) {
+        const bool gb_lacks_it = !holds(CodePage::gb(), big5gb::isgb, row[0]);
+        const bool big5_lacks_it = !holds(CodePage::big5(), big5gb::isbig, row[1]);
+        EXPECT_TRUE(gb_lacks_it || big5_lacks_it) << row.join(' ').toStdString();
+        if (gb_lacks_it) {
+            EXPECT_EQ(to_gb(converter, row[0]), row[1]);
+        }
+        if (big5_lacks_it) {
+            EXPECT_NE(to_big5(converter, row[1]), u"？") << row[1].toStdString();
+        }
+    }
 }
 
 TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
-    // Only a character that the other page has in no form becomes "？". User-defined characters are not
-    // counted. The first candidate of OpenCC alone left 6,397 and 675.
+    // Only a character that the other page has in no form of the same word becomes "？". User-defined
+    // characters are not counted. The first candidate of OpenCC alone left 6,397 and 675; the counts are
+    // exact, so that a change of the variant data is read through again.
     const auto unconverted = [](CodePage source, CodePage target, auto is_character, auto convert) {
         int count = 0;
         for (int code = 0xA140; code <= 0xFEFE; ++code) {
@@ -81,10 +137,10 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
         }
         return count;
     };
-    EXPECT_LE(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
+    EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
                           [&](const std::string& pair) { return converter.big2gb(pair); }),
-              5995);
-    EXPECT_LE(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
+              6031);
+    EXPECT_EQ(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
                           [&](const std::string& pair) { return converter.gb2big(pair); }),
               625);
 }

@@ -117,4 +117,14 @@ CharacterVariants accounting_numerals(const Path& file) {
     return variants;
 }
 
+CharacterReadings mandarin_readings(const Path& file) {
+    CharacterReadings readings;
+    for_each_unihan_value(file, "kMandarin", [&](char32_t character, const std::string& value) {
+        std::istringstream words{value};
+        for (std::string word; words >> word;)
+            readings[character].push_back(word);
+    });
+    return readings;
+}
+
 } // namespace tavo

@@ -4,6 +4,7 @@
 #include "platform/os/paths.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,9 @@ CharacterVariants inverse(const CharacterVariants& variants);
 
 /// For each accounting numeral of Unihan, the others of the same value, in code point order.
 CharacterVariants accounting_numerals(const Path& file);
+
+/// For each character, its Mandarin readings in Unihan (`kMandarin`), with their tone marks.
+using CharacterReadings = std::map<char32_t, std::vector<std::string>>;
+CharacterReadings mandarin_readings(const Path& file);
 
 } // namespace tavo

@@ -4,8 +4,12 @@
 #include "gl_lib/big5gb.h"
 #include "platform/store/structure.h"
 #include "platform/text/code_page.h"
+#include "text_table.h"
 
 #include <opencc.h>
+
+#include <algorithm>
+#include <set>
 
 namespace tavo {
 namespace {
@@ -18,6 +22,13 @@ struct Script {
 constexpr Script traditional{CodePage::big5(), big5gb::isbig};
 constexpr Script simplified{CodePage::gb(), big5gb::isgb};
 
+/// Further forms of characters from one source.
+struct Source {
+    CharacterVariants variants;
+    /// A semantic link of Unihan is often one dictionary's link between two words that merely sound alike.
+    bool is_semantic_link = false;
+};
+
 /// How the characters of one script are written in the other.
 struct Conversion {
     Script source;
@@ -25,7 +36,7 @@ struct Conversion {
     /// Converts a whole character as OpenCC's configuration does; it takes the first candidate.
     opencc::SimpleConverter converter;
     /// Further forms to try, the closest first.
-    std::vector<CharacterVariants> variants;
+    std::vector<Source> sources;
 
     QString converted(const QString& character) const {
         return QString::fromStdString(converter.Convert(character.toStdString()));
@@ -34,6 +45,20 @@ struct Conversion {
         const auto code = target.code_page.try_encode(character);
         return code && code->size() == 2 && target.is_character(*code) ? code : std::nullopt;
     }
+};
+
+/// Pairs of a character and its counterpart in the other code page, judged by hand.
+struct Judgements {
+    /// Taken although the semantic link that gives them joins characters that Unihan reads differently.
+    std::set<std::pair<QString, QString>> kept;
+    /// Never taken.
+    std::set<std::pair<QString, QString>> refused;
+};
+
+/// What both directions judge a counterpart by.
+struct Facts {
+    CharacterReadings readings;
+    Judgements judgements;
 };
 
 /// The ordinary full-width form of a small or vertical punctuation mark.
@@ -47,36 +72,79 @@ QString text_of(char32_t character) {
     return QString::fromUcs4(&character, 1);
 }
 
+/// A form to try for a character. One that a semantic link gives also names the two characters linked.
+struct Candidate {
+    QString form;
+    std::optional<std::pair<char32_t, char32_t>> link;
+};
+
+/// The forms that come before every variant: OpenCC's conversion, the character and its plain form.
+constexpr std::size_t fixed_forms = 3;
+
 /// The forms to try for a character, the closest first: its converted form, the character itself and its
 /// plain form, as the tables always had them; then each variant of the character or of its converted form,
 /// as such and converted.
-std::vector<QString> candidates(const QString& character, const Conversion& conversion) {
+std::vector<Candidate> candidates(const QString& character, const Conversion& conversion) {
     const QString converted = conversion.converted(character);
-    std::vector<QString> forms{converted, character, plain_form(character)};
-    for (const CharacterVariants& variants : conversion.variants)
-        for (const QString& form : {character, converted})
-            if (const auto found = variants.find(form.toUcs4().value(0)); found != variants.end())
-                for (const char32_t variant : found->second)
-                    forms.insert(forms.end(), {text_of(variant), conversion.converted(text_of(variant))});
+    std::vector<Candidate> forms{{converted, {}}, {character, {}}, {plain_form(character), {}}};
+    for (const Source& source : conversion.sources) {
+        for (const QString& form : {character, converted}) {
+            const char32_t linked = form.toUcs4().value(0);
+            const auto found = source.variants.find(linked);
+            if (found == source.variants.end())
+                continue;
+            for (const char32_t variant : found->second) {
+                std::optional<std::pair<char32_t, char32_t>> link;
+                if (source.is_semantic_link)
+                    link = std::pair{linked, variant};
+                forms.push_back({text_of(variant), link});
+                forms.push_back({conversion.converted(text_of(variant)), link});
+            }
+        }
+    }
     return forms;
 }
 
-/// "？" where the target has none of the candidates.
-std::string counterpart(const QString& character, const Conversion& conversion) {
-    for (const QString& candidate : candidates(character, conversion))
-        if (const auto code = conversion.code_of(candidate))
+bool share_a_reading(const CharacterReadings& readings, std::pair<char32_t, char32_t> link) {
+    const auto first = readings.find(link.first);
+    const auto second = readings.find(link.second);
+    return first != readings.end() && second != readings.end() &&
+           std::ranges::any_of(first->second, [&](const std::string& reading) {
+               return std::ranges::find(second->second, reading) != second->second.end();
+           });
+}
+
+/// "？" where the target has none of the candidates that may be taken.
+std::string counterpart(const QString& character, const Conversion& conversion, const Facts& facts) {
+    const std::vector<Candidate> forms = candidates(character, conversion);
+    for (std::size_t n = 0; n < forms.size(); ++n) {
+        const auto code = conversion.code_of(forms[n].form);
+        if (!code)
+            continue;
+        const std::pair judged{character, forms[n].form};
+        const bool is_refused = facts.judgements.refused.contains(judged);
+        if (n < fixed_forms && is_refused)
+            throw std::runtime_error{"A refused pair " + character.toStdString() + " " +
+                                     forms[n].form.toStdString() +
+                                     " is what OpenCC or the character itself gives"};
+        // Most links between characters of different readings join different words; some join one word.
+        const bool is_doubtful = forms[n].link && !share_a_reading(facts.readings, *forms[n].link) &&
+                                 !facts.judgements.kept.contains(judged);
+        if (!is_refused && !is_doubtful)
             return *code;
+    }
     return conversion.target.code_page.encode(u"？");
 }
 
-void fill(Transaction& write, Table& table, const Conversion& conversion) {
+void fill(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts) {
     const TextField code = table.text("code");
     for (int first = 0xA1; first <= 0xFE; ++first) {
         for (int second = 0x40; second <= 0xFE; ++second) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
             if (!conversion.source.is_character(pair))
                 continue;
-            const std::string other = counterpart(conversion.source.code_page.decode(pair), conversion);
+            const std::string other =
+                counterpart(conversion.source.code_page.decode(pair), conversion, facts);
             write.append(
                 table.blank().set(code, QByteArray::fromStdString(other).toHex().toUpper().toStdString()));
         }
@@ -84,56 +152,108 @@ void fill(Transaction& write, Table& table, const Conversion& conversion) {
 }
 
 const Path opencc_folder{OPENCC_DICTIONARIES};
-const Path unihan_variants_file = Path{UNIHAN} / "Unihan_Variants.txt.bz2";
+const Path unihan_folder{UNIHAN};
 
 CharacterVariants opencc_variants(const char* dictionary) {
     return opencc_dictionary(opencc_folder / (std::string{dictionary} + ".ocd2"));
 }
 
 CharacterVariants unihan(std::string_view field) {
-    return unihan_variants(unihan_variants_file, field);
+    return unihan_variants(unihan_folder / "Unihan_Variants.txt.bz2", field);
 }
 
-/// Variants in both directions that neither script prefers: what a reader takes for the same character.
-std::vector<CharacterVariants> with_shared_variants(std::vector<CharacterVariants> variants) {
-    variants.push_back(accounting_numerals(Path{UNIHAN} / "Unihan_NumericValues.txt.bz2"));
-    for (const std::string_view field : {"kZVariant", "kSemanticVariant"}) {
-        // The same in both directions, though Unihan does not always list both.
-        variants.push_back(unihan(field));
-        variants.push_back(inverse(variants.back()));
-    }
-    variants.push_back(unihan("kSpecializedSemanticVariant"));
+/// The one character of a cell, or 0.
+char32_t character_in(const QString& cell) {
+    const auto characters = cell.toUcs4();
+    return characters.size() == 1 ? characters[0] : 0;
+}
+
+/// Calls `visit` with the cells of each row of a judged file, after its line of headings.
+void for_each_row(const Path& file, const std::function<void(const QStringList& cells)>& visit) {
+    bool is_heading = true;
+    for_each_line(file, [&](const QStringList& cells) {
+        if (!std::exchange(is_heading, false))
+            visit(cells);
+    });
+}
+
+Judgements read_judgements(const Path& file) {
+    Judgements judgements;
+    for_each_row(file, [&](const QStringList& cells) {
+        const QString verdict = cells.value(2);
+        if (character_in(cells[0]) == 0 || character_in(cells.value(1)) == 0 ||
+            (verdict != "keep" && verdict != "refuse"))
+            throw std::runtime_error{"A row is a character, its counterpart, and keep or refuse"};
+        (verdict == "keep" ? judgements.kept : judgements.refused).emplace(cells[0], cells[1]);
+    });
+    return judgements;
+}
+
+/// Each pair both ways round: each form stands for the other.
+CharacterVariants read_added_pairs(const Path& file) {
+    CharacterVariants pairs;
+    for_each_row(file, [&](const QStringList& cells) {
+        const auto is_one_of = [](const Script& script, const QString& cell) {
+            const auto code = script.code_page.try_encode(cell);
+            return code && code->size() == 2 && script.is_character(*code);
+        };
+        if (!is_one_of(traditional, cells[0]) || !is_one_of(simplified, cells.value(1)))
+            throw std::runtime_error{"A row is a character of Big5 and one of GB2312"};
+        pairs[character_in(cells[0])].push_back(character_in(cells[1]));
+        pairs[character_in(cells[1])].push_back(character_in(cells[0]));
+    });
+    return pairs;
+}
+
+/// After each script's own forms, the forms that neither script prefers: what a reader takes for the same
+/// character. Unihan's semantic links come last, the specialized ones first.
+std::vector<Source> with_shared_variants(const std::vector<CharacterVariants>& own_forms,
+                                         const CharacterVariants& added_pairs) {
+    std::vector<Source> sources;
+    for (const CharacterVariants& forms : own_forms)
+        sources.push_back({forms});
+    sources.push_back({accounting_numerals(unihan_folder / "Unihan_NumericValues.txt.bz2")});
+    // Unihan does not always list a z-variant or a semantic link both ways round.
+    sources.push_back({unihan("kZVariant")});
+    sources.push_back({inverse(sources.back().variants)});
     for (const char* dictionary :
          {"TWVariants", "TWVariantsRev", "HKVariants", "HKVariantsRev", "JPVariants", "JPVariantsRev"})
-        variants.push_back(opencc_variants(dictionary));
-    return variants;
+        sources.push_back({opencc_variants(dictionary)});
+    sources.push_back({added_pairs});
+    sources.push_back({unihan("kSpecializedSemanticVariant"), true});
+    sources.push_back({unihan("kSemanticVariant"), true});
+    sources.push_back({inverse(sources.back().variants), true});
+    return sources;
 }
 
 } // namespace
 
-void make_code_tables(Folder& root) {
+void make_code_tables(Folder& root, const Path& judged) {
     Transaction create{root};
     create_table(create, big5gb::big5_table);
     create_table(create, big5gb::gb_table);
     create.commit();
 
+    const Facts facts{mandarin_readings(unihan_folder / "Unihan_Readings.txt.bz2"),
+                      read_judgements(judged / "judged_links.txt")};
+    const CharacterVariants added_pairs = read_added_pairs(judged / "added_pairs.txt");
     // Each script's own forms come first: OpenCC's candidates, the characters of which the character is a
     // candidate, then the same from Unihan.
     const CharacterVariants traditional_forms = opencc_variants("STCharacters");
     const CharacterVariants simplified_forms = opencc_variants("TSCharacters");
     const CharacterVariants traditional_variants = unihan("kTraditionalVariant");
     const CharacterVariants simplified_variants = unihan("kSimplifiedVariant");
-    const Conversion to_simplified{
-        traditional, simplified, opencc::SimpleConverter{"t2s.json"},
-        with_shared_variants({simplified_forms, inverse(traditional_forms), simplified_variants,
-                              inverse(traditional_variants)})};
-    const Conversion to_traditional{
-        simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
-        with_shared_variants({traditional_forms, inverse(simplified_forms), traditional_variants,
-                              inverse(simplified_variants)})};
+    const Conversion to_simplified{traditional, simplified, opencc::SimpleConverter{"t2s.json"},
+                                   with_shared_variants({simplified_forms, inverse(traditional_forms),
+                                                         simplified_variants, inverse(traditional_variants)},
+                                                        added_pairs)};
+    const Conversion to_traditional{simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
+                                    with_shared_variants({traditional_forms, inverse(simplified_forms),
+                                                          traditional_variants, inverse(simplified_variants)},
+                                                         added_pairs)};
     Transaction write{root};
-    fill(write, root.open(big5gb::big5_table), to_simplified);
-    fill(write, root.open(big5gb::gb_table), to_traditional);
+    fill(write, root.open(big5gb::big5_table), to_simplified, facts);
+    fill(write, root.open(big5gb::gb_table), to_traditional, facts);
     write.commit();
 }
 

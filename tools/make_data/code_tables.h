@@ -5,6 +5,7 @@
 
 namespace tavo {
 
-void make_code_tables(Folder& root);
+/// `judged` is the folder of the pairs judged by hand (data/big5gb).
+void make_code_tables(Folder& root, const Path& judged);
 
 } // namespace tavo

@@ -38,7 +38,7 @@ void make_data(const Path& source, const Path& target) {
     RootTables root{target};
     for (const std::string& table : garoottable)
         make_table_from(root, table_named(table), source / "root" / (lower_ascii(table) + ".txt"));
-    make_code_tables(root);
+    make_code_tables(root, source / "big5gb");
 
     Folder charts{emptied(target / "CHTACC")};
     for (const Path& file : files_in(source / "charts"))

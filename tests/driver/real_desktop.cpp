@@ -1,9 +1,11 @@
 #include "driver/real_desktop.h"
 
 #include "dorvanix/look.h"
+#include "platform/os/file.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace tavo {
@@ -21,9 +23,19 @@ RealDesktop::RealDesktop() {
         throw std::runtime_error{"Xvfb did not start"};
     display_ = ":" + server_.readLine().trimmed();
 
+    // Its own settings, but that a click into a window does not go to it first: while it looks at a click,
+    // the server holds the click back and hands on the keys typed after it, which a busy machine shows.
+    // The program brings a clicked window to the front itself.
+    const Path settings = home_ / "rc.xml";
+    const QRegularExpression client_clicks{R"(<context name="Client">.*?</context>)",
+                                           QRegularExpression::DotMatchesEverythingOption};
+    write_file_atomically(
+        settings,
+        QString::fromStdString(read_file("/etc/xdg/openbox/rc.xml")).remove(client_clicks).toStdString());
     // It is ready for windows only when it has run its start-up command.
     const Path ready = home_ / "ready";
-    start(window_manager_, "openbox", {"--startup", "touch " + to_qstring(ready)});
+    start(window_manager_, "openbox",
+          {"--config-file", to_qstring(settings), "--startup", "touch " + to_qstring(ready)});
     wait_until("the window manager", [&] { return is_file(ready); });
 }
 

@@ -79,8 +79,8 @@ TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
         {"煖", "暖"}, {"櫂", "棹"}, {"喒", "咱"}, {"‧", "·"},   {"琍", "璃"}, {"踫", "碰"}, {"覜", "眺"},
         {"繙", "翻"}, {"雝", "雍"}, {"虖", "呼"}, {"鑪", "炉"}, {"颺", "扬"}, {"嬝", "袅"}, {"屳", "仙"},
         {"劮", "逸"}, {"梱", "阃"}, {"漧", "干"}, {"鎝", "锝"}, {"鑀", "锿"}, {"鋂", "镅"}, {"鉲", "锎"},
-        {"鈽", "钸"}, {"鎦", "镏"}, {"挭", "鲠"}, {"汫", "阱"}, {"搵", "？"}, {"儓", "？"}, {"戠", "？"},
-        {"吋", "？"}, {"卍", "？"}, {"丼", "？"}, {"埼", "？"}, {"碕", "？"}, {"猋", "？"}, {"餂", "？"},
+        {"鈽", "钸"}, {"鎦", "镏"}, {"挭", "鲠"}, {"汫", "阱"}, {"吋", "寸"}, {"搵", "？"}, {"儓", "？"},
+        {"戠", "？"}, {"卍", "？"}, {"丼", "？"}, {"埼", "？"}, {"碕", "？"}, {"猋", "？"}, {"餂", "？"},
         {"薴", "？"}, {"墑", "？"}, {"衖", "？"}, {"痳", "？"}, {"搆", "？"}, {"獘", "？"}, {"鳦", "？"}};
     for (const auto& [traditional, simplified] : big5_to_gb)
         EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
@@ -164,7 +164,7 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     };
     EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig, is_big5_hanzi,
                           [&](const std::string& pair) { return converter.big2gb(pair); }),
-              std::pair(5769, 5642));
+              std::pair(5768, 5641));
     EXPECT_EQ(unconverted(
                   CodePage::gb(), CodePage::big5(), big5gb::isgb, [](int code) { return code >= 0xB0A1; },
                   [&](const std::string& pair) { return converter.gb2big(pair); }),

@@ -68,19 +68,28 @@ bool holds(CodePage code_page, bool (*is_character)(std::string_view), const QSt
 
 TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
     // A form that the other page has: a variant (叁 is the formal three of cheques, 祐 common in names), a
-    // judged pair (珮, 墑), a link that Unihan reads differently but that is one word (鉋). A link between
-    // words that merely sound alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore").
+    // judged pair (珮), a link that Unihan reads differently but that is one word (鉋), a form that the 1955
+    // table of variant forms eliminated (琍, 踫), or its kept form converted (鑪 through 爐), a pair of both
+    // variant dictionaries (屳, 劮), an element named differently (鎝). A link between words that merely
+    // sound alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore"), and so is a pair that
+    // is one word in only some senses (埼玉 is no 崎玉; 衖 is a part of an address below 巷) or a sign (卍).
     const std::pair<QString, QString> big5_to_gb[] = {
-        {"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"}, {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"},
-        {"揹", "背"}, {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"珮", "佩"}, {"姪", "侄"},
-        {"鐶", "环"}, {"墑", "墒"}, {"蹧", "糟"}, {"煖", "暖"}, {"櫂", "棹"}, {"喒", "咱"},
-        {"‧", "·"},   {"搵", "？"}, {"儓", "？"}, {"雝", "？"}};
+        {"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"}, {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"}, {"揹", "背"},
+        {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"珮", "佩"}, {"姪", "侄"}, {"鐶", "环"}, {"蹧", "糟"},
+        {"煖", "暖"}, {"櫂", "棹"}, {"喒", "咱"}, {"‧", "·"},   {"琍", "璃"}, {"踫", "碰"}, {"覜", "眺"},
+        {"繙", "翻"}, {"雝", "雍"}, {"虖", "呼"}, {"鑪", "炉"}, {"颺", "扬"}, {"嬝", "袅"}, {"屳", "仙"},
+        {"劮", "逸"}, {"梱", "阃"}, {"漧", "干"}, {"鎝", "锝"}, {"鑀", "锿"}, {"鋂", "镅"}, {"鉲", "锎"},
+        {"鈽", "钸"}, {"鎦", "镏"}, {"挭", "鲠"}, {"汫", "阱"}, {"吋", "寸"}, {"搵", "？"}, {"儓", "？"},
+        {"戠", "？"}, {"卍", "？"}, {"丼", "？"}, {"埼", "？"}, {"碕", "？"}, {"猋", "？"}, {"餂", "？"},
+        {"薴", "？"}, {"墑", "？"}, {"衖", "？"}, {"痳", "？"}, {"搆", "？"}, {"獘", "？"}, {"鳦", "？"}};
     for (const auto& [traditional, simplified] : big5_to_gb)
         EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
     // OpenCC's first choice for a character of several counterparts stays what stored data was written with.
     const std::pair<QString, QString> gb_to_big5[] = {
-        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"墒", "墑"}, {"≤", "≦"},
-        {"后", "後"}, {"干", "幹"}, {"余", "餘"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"}};
+        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"≤", "≦"},
+        {"后", "後"}, {"干", "幹"}, {"余", "餘"}, {"榘", "矩"}, {"倮", "裸"}, {"幞", "襆"},
+        {"锝", "鎝"}, {"钚", "鈽"}, {"镥", "鎦"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"},
+        {"墒", "？"}, {"卩", "？"}, {"阝", "？"}, {"勐", "？"}, {"厶", "？"}};
     for (const auto& [simplified, traditional] : gb_to_big5)
         EXPECT_EQ(to_big5(converter, simplified), traditional) << simplified.toStdString();
 }
@@ -119,30 +128,47 @@ TEST_F(Converter, FollowsEveryJudgedPair) {
             EXPECT_NE(to_big5(converter, row[1]), u"？") << row[1].toStdString();
         }
     }
+    // A pair of the variant tables is taken exactly in the way that it names.
+    for (const QStringList& row : judged_rows("variant_pairs.txt")) {
+        if (row[2] != "to big5") {
+            EXPECT_EQ(to_gb(converter, row[0]), row[1]) << row.join(' ').toStdString();
+        }
+        if (row[2] != "to gb") {
+            EXPECT_EQ(to_big5(converter, row[1]), row[0]) << row.join(' ').toStdString();
+        }
+    }
 }
 
 TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     // Only a character that the other page has in no form of the same word becomes "？". User-defined
     // characters are not counted. The first candidate of OpenCC alone left 6,397 and 675; the counts are
-    // exact, so that a change of the variant data is read through again.
-    const auto unconverted = [](CodePage source, CodePage target, auto is_character, auto convert) {
-        int count = 0;
+    // exact, so that a change of the variant data is read through again. Each count is of every character,
+    // then of the hanzi alone: Big5's 13,053 (A440 to C67E and C940 to F9D5) and GB2312's 6,763 (rows B0 on).
+    const auto unconverted = [](CodePage source, CodePage target, auto is_character, auto is_hanzi,
+                                auto convert) {
+        std::pair<int, int> counts;
         for (int code = 0xA140; code <= 0xFEFE; ++code) {
             const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
             const QString character = source.decode(pair);
             const bool is_counted = is_character(pair) && character.size() == 1 && character != u"？" &&
                                     character[0] != QChar::ReplacementCharacter &&
                                     character[0].category() != QChar::Other_PrivateUse;
-            count += is_counted && target.decode(convert(pair)) == u"？";
+            const bool is_lost = is_counted && target.decode(convert(pair)) == u"？";
+            counts.first += is_lost;
+            counts.second += is_lost && is_hanzi(code);
         }
-        return count;
+        return counts;
     };
-    EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig,
+    const auto is_big5_hanzi = [](int code) {
+        return (code >= 0xA440 && code <= 0xC67E) || (code >= 0xC940 && code <= 0xF9D5);
+    };
+    EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig, is_big5_hanzi,
                           [&](const std::string& pair) { return converter.big2gb(pair); }),
-              6031);
-    EXPECT_EQ(unconverted(CodePage::gb(), CodePage::big5(), big5gb::isgb,
-                          [&](const std::string& pair) { return converter.gb2big(pair); }),
-              625);
+              std::pair(5768, 5641));
+    EXPECT_EQ(unconverted(
+                  CodePage::gb(), CodePage::big5(), big5gb::isgb, [](int code) { return code >= 0xB0A1; },
+                  [&](const std::string& pair) { return converter.gb2big(pair); }),
+              std::pair(618, 200));
 }
 
 TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {

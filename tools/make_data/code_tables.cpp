@@ -189,9 +189,16 @@ Judgements read_judgements(const Path& file) {
     return judgements;
 }
 
-/// Each pair both ways round: each form stands for the other.
-CharacterVariants read_added_pairs(const Path& file) {
-    CharacterVariants pairs;
+/// Pairs of one word in two forms, by the form that each direction converts.
+struct AddedPairs {
+    CharacterVariants of_big5;
+    CharacterVariants of_gb;
+};
+
+/// Reads a file of pairs, each a character of Big5 and one of GB2312. Where `way_cell` names a cell, that
+/// cell says which form stands for the other ("to gb", "to big5" or "both"); otherwise each stands for the
+/// other.
+void read_added_pairs(const Path& file, std::optional<qsizetype> way_cell, AddedPairs& pairs) {
     for_each_row(file, [&](const QStringList& cells) {
         const auto is_one_of = [](const Script& script, const QString& cell) {
             const auto code = script.code_page.try_encode(cell);
@@ -199,10 +206,14 @@ CharacterVariants read_added_pairs(const Path& file) {
         };
         if (!is_one_of(traditional, cells[0]) || !is_one_of(simplified, cells.value(1)))
             throw std::runtime_error{"A row is a character of Big5 and one of GB2312"};
-        pairs[character_in(cells[0])].push_back(character_in(cells[1]));
-        pairs[character_in(cells[1])].push_back(character_in(cells[0]));
+        const QString way = way_cell ? cells.value(*way_cell) : "both";
+        if (way != "to gb" && way != "to big5" && way != "both")
+            throw std::runtime_error{"A pair goes to gb, to big5 or both ways"};
+        if (way != "to big5")
+            pairs.of_big5[character_in(cells[0])].push_back(character_in(cells[1]));
+        if (way != "to gb")
+            pairs.of_gb[character_in(cells[1])].push_back(character_in(cells[0]));
     });
-    return pairs;
 }
 
 /// After each script's own forms, the forms that neither script prefers: what a reader takes for the same
@@ -236,7 +247,10 @@ void make_code_tables(Folder& root, const Path& judged) {
 
     const Facts facts{mandarin_readings(unihan_folder / "Unihan_Readings.txt.bz2"),
                       read_judgements(judged / "judged_links.txt")};
-    const CharacterVariants added_pairs = read_added_pairs(judged / "added_pairs.txt");
+    // The pairs that the data misses, then those that the tables of variant forms give.
+    AddedPairs added_pairs;
+    read_added_pairs(judged / "added_pairs.txt", std::nullopt, added_pairs);
+    read_added_pairs(judged / "variant_pairs.txt", 2, added_pairs);
     // Each script's own forms come first: OpenCC's candidates, the characters of which the character is a
     // candidate, then the same from Unihan.
     const CharacterVariants traditional_forms = opencc_variants("STCharacters");
@@ -246,11 +260,11 @@ void make_code_tables(Folder& root, const Path& judged) {
     const Conversion to_simplified{traditional, simplified, opencc::SimpleConverter{"t2s.json"},
                                    with_shared_variants({simplified_forms, inverse(traditional_forms),
                                                          simplified_variants, inverse(traditional_variants)},
-                                                        added_pairs)};
+                                                        added_pairs.of_big5)};
     const Conversion to_traditional{simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
                                     with_shared_variants({traditional_forms, inverse(simplified_forms),
                                                           traditional_variants, inverse(simplified_variants)},
-                                                         added_pairs)};
+                                                         added_pairs.of_gb)};
     Transaction write{root};
     fill(write, root.open(big5gb::big5_table), to_simplified, facts);
     fill(write, root.open(big5gb::gb_table), to_traditional, facts);

@@ -36,8 +36,8 @@ public:
         painter->restore();
     }
 
-    /// The page tab that has the focus shows it as a box does, in white on the selection colour: the
-    /// toolkit's own mark is as faint as its focus frame.
+    /// The page tab that has the focus shows it as a box does, in white on the selection colour, in place of
+    /// the toolkit's focus frame, which shows only once Tab has been pressed.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
@@ -45,8 +45,7 @@ public:
             !(tab->state & State_HasFocus))
             return QProxyStyle::drawControl(element, option, painter, widget);
         QStyleOptionTab focused{*tab};
-        for (const auto role : {QPalette::Window, QPalette::Button})
-            focused.palette.setColor(role, colour::selection);
+        focused.palette.setColor(QPalette::Button, colour::selection);
         focused.palette.setColor(QPalette::WindowText, Qt::white);
         focused.state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, &focused, painter, widget);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace tavo {
@@ -33,6 +34,21 @@ public:
         painter->setPen(colour::selection);
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         painter->restore();
+    }
+
+    /// The page tab that has the focus shows it as a box does, in white on the selection colour, in place of
+    /// the toolkit's focus frame, which shows only once Tab has been pressed.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element != CE_TabBarTab || !tab || !(tab->state & State_Selected) ||
+            !(tab->state & State_HasFocus))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionTab focused{*tab};
+        focused.palette.setColor(QPalette::Button, colour::selection);
+        focused.palette.setColor(QPalette::WindowText, Qt::white);
+        focused.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &focused, painter, widget);
     }
 
     /// Title bars and ticks grow with the font.

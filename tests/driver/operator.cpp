@@ -119,14 +119,37 @@ Operator& Operator::click(const QString& control) {
     return click(widget, {std::min(widget.width() / 2, 8), widget.height() / 2});
 }
 
-Operator& Operator::click(QWidget& widget, QPoint at, Qt::MouseButton button) {
+Operator& Operator::click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     const QPointer<QWindow> window = widget.window()->windowHandle();
     const QPoint place = widget.mapTo(widget.window(), at);
     // The delay keeps two clicks from being taken for a double click.
-    run([=] { QTest::mousePress(window.data(), button, {}, place, 1000); });
+    run([=] { QTest::mousePress(window.data(), button, keys, place, 1000); });
     return run([=] {
         if (window)
-            QTest::mouseRelease(window.data(), button, {}, place);
+            QTest::mouseRelease(window.data(), button, keys, place);
+    });
+}
+
+Operator& Operator::double_click(QWidget& widget, QPoint at) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint place = widget.mapTo(widget.window(), at);
+    return run([=] { QTest::mouseDClick(window, Qt::LeftButton, {}, place, 1000); });
+}
+
+Operator& Operator::drag(QWidget& widget, QPoint from, QPoint to) {
+    const QPointer<QWindow> window = widget.window()->windowHandle();
+    const QPoint start = widget.mapTo(widget.window(), from);
+    const QPoint end = widget.mapTo(widget.window(), to);
+    run([=] { QTest::mousePress(window.data(), Qt::LeftButton, {}, start, 1000); });
+    // By way of the middle, as a hand moves.
+    for (const QPoint at : {(start + end) / 2, end})
+        run([=] {
+            if (window)
+                QTest::mouseMove(window.data(), at);
+        });
+    return run([=] {
+        if (window)
+            QTest::mouseRelease(window.data(), Qt::LeftButton, {}, end);
     });
 }
 

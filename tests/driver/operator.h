@@ -19,7 +19,11 @@ public:
     Operator& press(QKeyCombination key, int times = 1);
     /// With the mouse, on a control of the top form, by its name.
     Operator& click(const QString& control);
-    Operator& click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    Operator& click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers keys = {});
+    Operator& double_click(QWidget& widget, QPoint at);
+    /// Presses the left button at `from`, moves to `to` and lets go there.
+    Operator& drag(QWidget& widget, QPoint from, QPoint to);
     /// Clicks into a box and types over what it holds, without leaving it (unless that fills it).
     Operator& fill(const QString& box, const QString& text);
     /// A menu bar, by its code: "22", "171".

@@ -40,6 +40,7 @@ public:
         system_.on_date_format = [this] { period_.reformat_dates(); };
         conversion_.on_converted = [this](const TextMapping& mapping) { company_.convert(mapping); };
         cmdCancel.on_click = [this] { cancel(); };
+        on_key(Qt::Key_Escape, [this] { cancel(); });
         design_size(660, 0);
         body(Down{
             pgfCoMem.with({{text::system, system_.fields()},
@@ -117,7 +118,7 @@ private:
     SystemPage system_{this};
     VoucherPrinterControls printing_{this};
     LanguagePage language_{this};
-    PeriodPage period_{this, [this] { cancel(); }};
+    PeriodPage period_{this};
     CompanyPage company_{this};
     NamingPage naming_{this};
     cbutton cmdAlter{this, "cmdAlter", text::alter, "settings", [this] { alter_table(); }};

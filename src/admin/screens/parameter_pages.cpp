@@ -149,7 +149,7 @@ void LanguagePage::store_into(ProgramSettings& program) const {
     program.sys_fonts = txtSysFonts.text();
 }
 
-PeriodPage::PeriodPage(baseform* form, const Action& cancel)
+PeriodPage::PeriodPage(baseform* form)
     : txtStartDate(form, "txtStartDate", form->app.company.cosyssdate),
       txtEndDate(form, "txtEndDate", form->app.company.cosysedate),
       txtFYSD(form, "txtFYSD", form->app.company.cosysfysd), cmdStartDate(form, "cmdStartDate", txtStartDate),
@@ -160,11 +160,6 @@ PeriodPage::PeriodPage(baseform* form, const Action& cancel)
                      {"txtFooter4", &CompanySettings::cosysfooter4, 20}}) {
     txtStartDate.on_leave =
         txtEndDate.on_leave = [this](LeftBy) { return txtStartDate.value() <= txtEndDate.value(); };
-    txtStartDate.on_key = txtEndDate.on_key = txtFYSD.on_key = [cancel](const QKeyEvent& key) {
-        if (key.key() == Qt::Key_Escape)
-            cancel();
-        return key.key() == Qt::Key_Escape;
-    };
 }
 
 Item PeriodPage::fields() {

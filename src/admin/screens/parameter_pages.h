@@ -59,8 +59,7 @@ struct LanguagePage {
 
 /// The accounting period, the financial year and the signature captions of a voucher.
 struct PeriodPage {
-    /// Esc in a date box runs `cancel`.
-    PeriodPage(baseform* form, const Action& cancel);
+    explicit PeriodPage(baseform* form);
 
     Item fields();
     void store_into(CompanySettings& company) const;

@@ -145,10 +145,14 @@ void Box::inputMethodEvent(QInputMethodEvent* event) {
         leave_if_filled(before);
 }
 
-void Box::leave_if_filled(const QString& before) {
-    if (leaves_when_filled && text() != before && !hasSelectedText() && cursorPosition() == text().size() &&
-        is_filled())
+void Box::leave_if_filled() {
+    if (leaves_when_filled && !hasSelectedText() && cursorPosition() == text().size() && is_filled())
         leave(LeftBy::filled);
+}
+
+void Box::leave_if_filled(const QString& before) {
+    if (text() != before)
+        leave_if_filled();
 }
 
 void Box::set_colours(QColor text, QColor background) {
@@ -169,7 +173,8 @@ void Box::focusInEvent(QFocusEvent* event) {
 
 /// A box takes the entry colour only once it has been visited, so the operator sees where they have been.
 void Box::focusOutEvent(QFocusEvent* event) {
-    untouched_ = click_keeps_selection_ = false;
+    untouched_ = false;
+    pressed_at_.reset();
     set_colours(Qt::black, colour::entry);
     // The toolkit would pass the text through the filter once more.
     showing_ = true;
@@ -179,24 +184,33 @@ void Box::focusOutEvent(QFocusEvent* event) {
 
 /// The click that enters a box leaves all that it holds selected, as Tab does, so that what is typed
 /// replaces it. So does the first click into the box in hand while nothing has been done in it: the screen
-/// has put it in hand, and the operator clicks to be sure of it. Any other click places the cursor.
+/// has put it in hand, and the operator clicks to be sure of it. Any other click places the cursor, and a
+/// drag, a Shift+click or a double-click selects as in any text box.
 void Box::mousePressEvent(QMouseEvent* event) {
-    click_keeps_selection_ =
-        std::exchange(untouched_, false) && event->button() == Qt::LeftButton && is_wholly_selected();
+    pressed_at_.reset();
+    if (std::exchange(untouched_, false) && event->button() == Qt::LeftButton &&
+        !(event->modifiers() & Qt::ShiftModifier) && is_wholly_selected())
+        pressed_at_ = event->position().toPoint();
     QLineEdit::mousePressEvent(event);
-    if (click_keeps_selection_)
+    if (pressed_at_)
         selectAll();
 }
 
-/// A hand that trembles while it clicks does not shrink the selection.
+/// A hand that trembles while it clicks does not shrink the selection; a drag starts where it was pressed.
 void Box::mouseMoveEvent(QMouseEvent* event) {
-    if (!click_keeps_selection_)
-        QLineEdit::mouseMoveEvent(event);
+    if (pressed_at_) {
+        const int pressed = cursorPositionAt(*pressed_at_);
+        if (cursorPositionAt(event->position().toPoint()) == pressed)
+            return;
+        pressed_at_.reset();
+        setCursorPosition(pressed);
+    }
+    QLineEdit::mouseMoveEvent(event);
 }
 
 void Box::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    click_keeps_selection_ = false;
+    pressed_at_.reset();
 }
 
 ctextbox::ctextbox(baseform* form, const char* name, int width) : Box(form, name, width), width_(width) {}
@@ -316,15 +330,23 @@ bool txtdate::take_text() {
     return date.has_value();
 }
 
+/// What is typed replaces a date that is wholly selected. Over part of one, it is typed over from the start
+/// of the selection, as at the cursor.
 bool txtdate::own_key(const QKeyEvent& key) {
-    if (key.text().size() != 1 || hasSelectedText() || text().isEmpty())
+    if (key.text().size() != 1 || text().isEmpty() || is_wholly_selected())
         return false;
     const QChar typed = key.text().front();
+    if (hasSelectedText()) {
+        if (!typed.isDigit() && !is_date_separator(typed))
+            return false;
+        setCursorPosition(selectionStart());
+    }
     return cursorPosition() < text().size() || is_filled() ? type_over(typed) : type_at_end(typed);
 }
 
 /// As in any masked box, a digit replaces the one at the cursor, and the cursor moves on over the separators.
-/// At the end of a full box the cursor stands on the last digit, so a full box never refuses a digit.
+/// At the end of a full box the cursor stands on the last digit, so a full box never refuses a digit. The
+/// last digit typed moves on, whether or not it changed the date.
 bool txtdate::type_over(QChar typed) {
     const QString before = text();
     qsizetype at = std::min<qsizetype>(cursorPosition(), before.size() - 1);
@@ -346,7 +368,7 @@ bool txtdate::type_over(QChar typed) {
     insert(typed);
     while (cursorPosition() < text().size() && is_date_separator(text()[cursorPosition()]))
         cursorForward(false);
-    leave_if_filled(before);
+    leave_if_filled();
     return true;
 }
 

@@ -48,15 +48,17 @@ protected:
     void show_text(const QString& text);
     /// The box's own use of a key, after `on_key`; true uses it up.
     virtual bool own_key(const QKeyEvent&) { return false; }
-    /// Moves on when the text that was `before` has changed and now fills the box.
+    /// Moves on when the text fills the box and the cursor stands at its end.
+    void leave_if_filled();
+    /// The same, once the text that was `before` has changed.
     void leave_if_filled(const QString& before);
+    bool is_wholly_selected() const { return hasSelectedText() && selectedText() == text(); }
 
 private:
     friend class baseform;
     class Validator;
 
     void entered();
-    bool is_wholly_selected() const { return hasSelectedText() && selectedText() == text(); }
     void set_colours(QColor text, QColor background);
     void keyPressEvent(QKeyEvent* key) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -72,8 +74,8 @@ private:
     /// All that the box holds is selected, as it was when the box was entered, and nothing has been done in
     /// it since.
     bool untouched_ = false;
-    /// From a click that leaves all selected until its button is let go.
-    bool click_keeps_selection_ = false;
+    /// Where a click that leaves all selected was pressed, until it becomes a drag or its button is let go.
+    std::optional<QPoint> pressed_at_;
 };
 
 /// Stored text of at most `width` bytes. It refuses a character that the code page lacks.

@@ -3,6 +3,7 @@
 #include "driver/screen_test.h"
 
 #include <QFontDialog>
+#include <QTabBar>
 
 namespace tavo {
 namespace {
@@ -123,18 +124,41 @@ TEST_F(Parameters, AReversedPeriodIsNeverSaved) {
     EXPECT_EQ(saved().cosyssdate, Date(2024, 1, 1));
 }
 
-TEST_F(Parameters, CancelKeepsOnlyTheDateFormat) {
+TEST_F(Parameters, CancelAndEscKeepOnlyTheDateFormat) {
     Operator& op = pick(log_in().choose("31"), "opgDateFormat", 2).fill("txtSysTitle", "Other");
     EXPECT_EQ(op.text("txtEndDate"), "12-31-2024");
-    EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "frmCoMem");
-    turn_to(op, 4).click("txtFYSD").press(Qt::Key_Escape);
-    EXPECT_EQ(op.screen(), "");
+    EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "");
     EXPECT_EQ(app().company.cosysdateformat, "USA");
     EXPECT_EQ(saved().cosysdateformat, "BRITISH");
     EXPECT_NE(app().title(), "Other");
+    EXPECT_EQ(turn_to(op.choose("31"), 4).click("txtFYSD").press(Qt::Key_Escape).screen(), "");
 
+    // Without a settings file the screen stays, so that the operator saves one.
     std::filesystem::remove(installation.demo() / company_settings_file);
     EXPECT_EQ(op.choose("31").click("cmdCancel").focused(), "txtStartDate");
+    EXPECT_EQ(turn_to(op, 6).press(Qt::Key_Escape).focused(), "txtStartDate");
+    EXPECT_EQ(op.screen(), "frmCoMem");
+}
+
+TEST_F(Parameters, OpenWithTheFocusMarkedOnThePageTabs) {
+    Operator& op = log_in().choose("31");
+    QTabBar& tabs = *op.control<cpage>("pgfCoMem").tabBar();
+    // In the colours of a box that has the focus, beside the caption.
+    const auto is_marked = [&](int page) {
+        const QRect tab = tabs.tabRect(page);
+        const QColor shown = tabs.grab().toImage().pixelColor(tab.left() + 4, tab.center().y());
+        return std::abs(shown.hue() - colour::selection.hue()) < 10 && shown.saturation() > 100;
+    };
+    ASSERT_EQ(QApplication::focusWidget(), &tabs);
+    EXPECT_TRUE(is_marked(0));
+    EXPECT_FALSE(is_marked(1));
+
+    op.press(Qt::Key_Right);
+    EXPECT_EQ(tabs.currentIndex(), 1) << "the first key turns the page";
+    EXPECT_FALSE(is_marked(0));
+    EXPECT_TRUE(is_marked(1));
+    EXPECT_EQ(op.press(Qt::Key_Tab).focused(), "cboPrinterName");
+    EXPECT_FALSE(is_marked(1));
 }
 
 TEST_F(Parameters, SaveMakesVoucherEntryGiveUpItsNumberAndLocks) {

@@ -46,6 +46,33 @@ AllBoxes& open_boxes(Operator& op, App& app) {
     return dynamic_cast<AllBoxes&>(op.form());
 }
 
+/// Boxes wide enough for a name, each after the one before it in the tab order.
+class WideBoxes : public baseform {
+public:
+    explicit WideBoxes(App& app) : baseform(app, "WideBoxes", "Boxes") {
+        body(Down{txtFirst, txtName, txtCode, txtAmount, txtDate});
+    }
+
+    ctextbox txtFirst{this, "txtFirst", 10};
+    ctextbox txtName{this, "txtName", 30};
+    CodeBox txtCode{this, "txtCode", 10};
+    AmountBox txtAmount{this, "txtAmount"};
+    txtdate txtDate{this, "txtDate"};
+};
+
+/// The point of the box at which a click puts the cursor at `position`.
+QPoint at_position(QLineEdit& box, int position) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < box.width(); ++x)
+        if (box.cursorPositionAt({x, box.height() / 2}) == position) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    EXPECT_GE(first, 0) << "no point of " << box.objectName().toStdString() << " is at " << position;
+    return {(first + last) / 2, box.height() / 2};
+}
+
 } // namespace
 
 TEST_F(ScreenTest, TextBoxesCountBytesOfTheCodePage) {
@@ -142,31 +169,104 @@ TEST_F(ScreenTest, AClickIntoTheBoxInHandTypesOverItUntilSomethingIsDoneInIt) {
     EXPECT_EQ(op.text("txtText"), "xyr");
 }
 
+TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
+    Operator& op = log_in().press(Qt::Key_Escape, 2).run([&] { open_screen<WideBoxes>(app()); });
+    auto& form = dynamic_cast<WideBoxes&>(op.form());
+
+    enum Gesture { click, drag, shift_click, double_click };
+    // A drag goes from `from` to `to`, a Shift+click is at `to`, and the others are at `from`.
+    const struct {
+        const char* box;
+        Gesture gesture;
+        int from;
+        int to;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"txtName", click, 9, 0, "Cash", "Cash"},
+        {"txtName", drag, 0, 4, "Main", "Main - current account"},
+        {"txtName", drag, 22, 15, "fund", "Bank - current fund"},
+        {"txtName", shift_click, 0, 4, "Main", "Main - current account"},
+        {"txtName", double_click, 9, 0, "savings", "Bank - savings account"},
+        {"txtCode", click, 2, 0, "x", "X"},
+        {"txtCode", drag, 2, 4, "x", "ABXCD"},
+        {"txtCode", shift_click, 0, 3, "z", "Z2CD"},
+        {"txtAmount", click, 3, 0, "7", "7"},
+        {"txtAmount", drag, 0, 5, "9", "9.00"},
+        {"txtAmount", shift_click, 0, 5, "3", "3.00"},
+        {"txtDate", click, 3, 0, "15062026", "15/06/2026"},
+        {"txtDate", drag, 0, 5, "1506", "15/06/2026"},
+        {"txtDate", drag, 5, 3, "07", "01/07/2026"},
+        {"txtDate", shift_click, 0, 2, "15", "15/01/2026"},
+        {"txtDate", double_click, 8, 0, "2027", "01/01/2027"},
+    };
+    const QStringList tab_order{"txtFirst", "txtName", "txtCode", "txtAmount", "txtDate"};
+    for (const auto& [name, gesture, from, to, typed, shown] : cases)
+        // Put in hand by the gesture itself, or by Tab.
+        for (const bool by_tab : {false, true}) {
+            op.run([&] {
+                form.txtName.set_value("Bank - current account");
+                form.txtCode.set_value("AB12CD");
+                form.txtAmount.set_value(Money::from_cents(125000));
+                form.txtDate.set_value(Date{2026, 1, 1});
+            });
+            op.click("txtFirst").press(Qt::Key_Tab, by_tab ? static_cast<int>(tab_order.indexOf(name)) : 0);
+            auto& box = op.control<QLineEdit>(name);
+            const QPoint start = at_position(box, from);
+            const QPoint end = at_position(box, to);
+            switch (gesture) {
+            case click:
+                op.click(box, start);
+                break;
+            case drag:
+                op.drag(box, start, end);
+                break;
+            case shift_click:
+                op.click(box, end, Qt::LeftButton, Qt::ShiftModifier);
+                break;
+            case double_click:
+                op.double_click(box, start);
+                break;
+            }
+            EXPECT_EQ(op.type(typed).text(name), QString{shown})
+                << name << ", gesture " << gesture << " from " << from << " to " << to
+                << (by_tab ? ", by Tab" : "");
+        }
+}
+
 TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
     Operator& op = log_in();
     AllBoxes& form = open_boxes(op, app());
     QLineEdit& box = op.control<QLineEdit>("txtDate");
 
+    // The last digit of a full box, typed with or without a change, moves on as a full box does.
     const struct {
         const char* held;
         int cursor;
         const char* typed;
         const char* shown;
         int cursor_after;
+        bool moves_on;
     } cases[] = {
-        {"05/03/2024", 0, "1", "15/03/2024", 1},
-        {"05/03/2024", 1, "6", "06/03/2024", 3},
-        {"05/03/2024", 2, "7", "05/73/2024", 4},
-        {"05/03/2024", 2, "/", "05/03/2024", 3},
-        {"05/03/2024", 4, "/", "05/03/2024", 4},
-        {"05/03/2024", 0, "1604", "16/04/2024", 6},
-        {"05/03/2024", 10, "3", "05/03/2023", 10},
-        {"05/03/2024", 10, "/", "05/03/2024", 10},
-        {"05/03/2024", 3, "x", "05/03/2024", 3},
-        {"5/3/24", 0, "6", "6/3/24", 2},
-        {"5/3/", 4, "2", "5/3/2", 5},
+        {"05/03/2024", 0, "1", "15/03/2024", 1, false},
+        {"05/03/2024", 1, "6", "06/03/2024", 3, false},
+        {"05/03/2024", 2, "7", "05/73/2024", 4, false},
+        {"05/03/2024", 2, "/", "05/03/2024", 3, false},
+        {"05/03/2024", 4, "/", "05/03/2024", 4, false},
+        {"05/03/2024", 0, "1604", "16/04/2024", 6, false},
+        {"05/03/2024", 10, "/", "05/03/2024", 10, false},
+        {"05/03/2024", 3, "x", "05/03/2024", 3, false},
+        {"5/3/24", 0, "6", "6/3/24", 2, false},
+        {"5/3/", 4, "2", "5/3/2", 5, false},
+        {"05/03/2024", 10, "3", "05/03/2023", 10, true},
+        {"01/01/2025", 6, "202", "01/01/2025", 9, false},
+        {"01/01/2025", 6, "2025", "01/01/2025", 10, true},
+        {"01/01/2025", 9, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 10, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 0, "01012025", "01/01/2025", 10, true},
+        {"01/01/2025", 6, "2026", "01/01/2026", 10, true},
     };
-    for (const auto& [held, cursor, typed, shown, cursor_after] : cases) {
+    for (const auto& [held, cursor, typed, shown, cursor_after, moves_on] : cases) {
         op.click("txtText");
         op.run([&] {
             form.txtDate.setFocus();
@@ -176,14 +276,15 @@ TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
         op.type(typed);
         EXPECT_EQ(box.text(), QString{shown}) << held << " at " << cursor << " + " << typed;
         EXPECT_EQ(box.cursorPosition(), cursor_after) << held << " at " << cursor << " + " << typed;
+        EXPECT_EQ(op.focused(), QString{moves_on ? "txtstartacc" : "txtDate"})
+            << held << " at " << cursor << " + " << typed;
     }
 
-    op.run([&] {
-        box.setText("01/01/2024");
-        box.setCursorPosition(0);
-    });
-    EXPECT_EQ(op.type("15012025").focused(), "txtstartacc") << "typed over to its end, the full box moves on";
-    EXPECT_EQ(form.txtDate.value(), (Date{2025, 1, 15}));
+    // Retyped whole, with the same year, the date leaves the next key to the next box.
+    op.run([&] { form.txtDate.set_value(Date{2024, 1, 1}); });
+    op.click("txtText").click("txtDate").press(Qt::Key_Home).press(Qt::Key_Right, 6).type("20241");
+    EXPECT_EQ(form.txtDate.value(), (Date{2024, 1, 1}));
+    EXPECT_EQ(op.text("txtstartacc"), "1");
 }
 
 TEST_F(ScreenTest, AHalfTypedDateThatRefusesAClickSaysWhy) {

@@ -2,6 +2,7 @@
 
 #include "gl_lib/company_settings.h"
 #include "gl_lib/utilities.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 #include <QRegularExpression>
@@ -70,7 +71,8 @@ void copy_plain_file(const Path& from, const Path& to) {
     create_folder(to.parent_path());
     std::error_code failure;
     if (!fs::copy_file(from, to, failure))
-        throw Error{ErrorNumber::write_failed, failure.message(), from};
+        throw system_failure(ErrorNumber::write_failed, failure,
+                             failure == std::errc::no_such_file_or_directory ? from : to);
 }
 
 bool holds_ledger(const Path& folder) {

@@ -101,8 +101,12 @@ std::optional<QString> folder_refusal(const Path& folder, RootTables& root, cons
     const std::optional<QString> rule = broken_rule(folder, root, program, locale);
     if (!rule)
         return std::nullopt;
-    const Path example = example_folder(root.path());
-    return *rule + to_qstring(example) + "     \n" + to_qstring(example.parent_path()) + "      \n" +
+    return with_example(*rule, root.path(), locale);
+}
+
+QString with_example(const QString& refusal, const Path& program_folder, const Locale& locale) {
+    const Path example = example_folder(program_folder);
+    return refusal + to_qstring(example) + "     \n" + to_qstring(example.parent_path()) + "      \n" +
            locale(example_explained);
 }
 

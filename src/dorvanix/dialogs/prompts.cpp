@@ -2,6 +2,7 @@
 
 #include "dorvanix/controls/labels.h"
 #include "dorvanix/dialogs/toolkit_dialog.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 #include "platform/store/transaction.h"
 
@@ -144,8 +145,6 @@ bool try_writing(App& app, const Action& write) {
         app.lock_notice.refuse_step();
         return false;
     } catch (const StandInWritten& refused) {
-        // The operator can mend this one, so it is told in their language; a failing disk is told in the
-        // system's own words.
         poperror(app, write_failed.in(app.language) +
                           stand_in_written.in(app.language).arg(to_qstring(refused.file)));
         return false;
@@ -153,7 +152,7 @@ bool try_writing(App& app, const Action& write) {
         // The error handler lets the operator pick a missing table.
         if (failure.number == ErrorNumber::internal || is_missing_table(failure))
             throw;
-        poperror(app, write_failed.in(app.language) + failure.what());
+        poperror(app, write_failed.in(app.language) + failure_line(failure, app.locale()));
         return false;
     }
 }

@@ -177,6 +177,16 @@ TEST_P(Gallery, CompanyWizardRefusals) {
     photograph("gl_addc2_programs_folder");
     EXPECT_EQ(english_in(op.take_message(), language), "");
 
+    op.fill("txtDestinationDir", to_qstring(installation.path() / "GL_SYS.MEM/SUB"))
+        .click("cmdNext")
+        .answer(msg_yes);
+    photograph("gl_addc2_folder_not_created");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+    create_folder(elsewhere / "LOCKED/TAVO.LCK");
+    op.fill("txtDestinationDir", to_qstring(elsewhere / "LOCKED")).click("cmdNext").answer(msg_yes);
+    photograph("gl_addc2_not_added");
+    EXPECT_THAT(op.take_message().toStdString(), HasSubstr("TAVO.LCK"));
+
     // Changed since it was checked.
     std::filesystem::resize_file(elsewhere / "demo.zip",
                                  std::filesystem::file_size(elsewhere / "demo.zip") / 2);

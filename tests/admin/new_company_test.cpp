@@ -236,7 +236,7 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     create_folder(installation.path() / "fonts/cjk");
     const std::pair<Path, const char*> cases[] = {
         {"new/../DEMO", "used by another company"},
-        {"", "in appllication directory"},
+        {"", "in application directory"},
         {"SAMPLE/.", "system SAMPLE"},
         {globals.program.sys_chtacc, "CHART OF ACCOUNT"},
         {elsewhere / "link", "BACKUP path"},

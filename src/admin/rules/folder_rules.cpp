@@ -9,7 +9,7 @@ namespace tavo {
 namespace {
 
 constexpr Text program_folder_chosen{
-    "You can not create the account path in appllication directory :%1\n and the path format as follow :\n",
+    "You can not create the account path in application directory :%1\n and the path format as follow :\n",
     "您不能把會計路徑設定在系統目錄：%1\n您應該輸入如下格式：\n",
     "您不能把会计路径设定在系统目录：%1\n您应该输入如下格式：\n"};
 

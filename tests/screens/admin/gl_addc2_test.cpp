@@ -29,6 +29,8 @@ TEST_F(ScreenTest, ANewUserGetsFromTheWizardToTheirOwnCompany) {
     op.press(Qt::Key_Escape, 2).type("\t\t\n");
 
     ASSERT_EQ(op.focused(), "txtCoName");
+    EXPECT_EQ(op.text("lblPage3Format"),
+              "Please input the accounting folder as " + to_qstring(installation.path() / "XXXXXXXX/"));
     EXPECT_EQ(op.click("cmdNext").take_message(), "You must input the company name !");
     op.type("Bolt & Nut A/S\nTrade\n\n01042024").type("31032024\n\n");
     EXPECT_EQ(op.take_message(), "Wrong period of fiscal year !");

@@ -53,8 +53,9 @@ const char* icon_of(int type) {
     return stems[type % 256 / 16];
 }
 
-/// The toolkit writes a file's size and date in the words of the system, English in the end. These are in
-/// the screens' language, and the date as every screen writes one.
+/// The toolkit writes a file's size and date in the words of the system, English in the end, and a folder's
+/// kind in English whatever its translations. These are in the screens' language, and the date as every
+/// screen writes one.
 class FileDetails : public QIdentityProxyModel {
 public:
     FileDetails(QObject* parent, const Locale& locale) : QIdentityProxyModel(parent), locale_(locale) {}
@@ -63,6 +64,8 @@ public:
         if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
             files && role == Qt::DisplayRole) {
             const QFileInfo file = files->fileInfo(mapToSource(index));
+            if (index.column() == kind_column && file.isDir())
+                return locale_(folder);
             if (index.column() == size_column && file.isFile())
                 return file.size() < 1024 ? locale_(bytes).arg(file.size())
                                           : QLocale().formattedDataSize(file.size());
@@ -76,7 +79,9 @@ public:
 
 private:
     static constexpr Text bytes{"%1 bytes", "%1 位元組", "%1 字节"};
+    static constexpr Text folder{"Folder", "資料夾", "文件夹"};
     static constexpr int size_column = 1;
+    static constexpr int kind_column = 2;
     static constexpr int date_column = 3;
     Locale locale_;
 };

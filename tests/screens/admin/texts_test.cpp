@@ -1,5 +1,7 @@
 #include "driver/screen_test.h"
+#include "support/gallery.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace tavo {
@@ -57,6 +59,21 @@ TEST_P(Texts, ReadAsTheSystemWordsThem) {
         catalogue.msg_only_one.toStdString(),
         HasSubstr(in_language("delete the whole Accounting Voucher !", "儲存或退出編輯狀態後刪除這張傳票！",
                               "储存或退出编辑状态后删除这张凭证！")));
+}
+
+TEST_P(Texts, TheSamplePageOfThePageSetUpIsInTheScreensLanguage) {
+    Operator& op = log_in().choose("38");
+    ASSERT_EQ(op.screen(), "QPageSetupDialog");
+    QString painted;
+    op.run([&] {
+        auto* holder = QApplication::activeModalWidget()->findChild<QWidget*>("preview");
+        ASSERT_NE(holder, nullptr);
+        for (const PrintedText& text : painted_texts(*holder->findChild<QWidget*>()))
+            painted += text.text;
+    });
+    EXPECT_THAT(painted.toStdString(), HasSubstr(in_language("The report", "報表會列印", "报表会打印")));
+    EXPECT_FALSE(painted.contains("Lorem"));
+    op.press(Qt::Key_Escape);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Texts,

@@ -36,7 +36,12 @@ WorkFolder::WorkFolder(const Path& parent) : WorkFolder(parent, DOS83NAME() + ".
 
 WorkFolder::WorkFolder(const Path& parent, const std::string& name) : path_(with_separator(parent / name)) {
     require(!is_folder(path_), "a work folder is a new folder");
-    create_folder(path_);
+    try {
+        create_folder(path_);
+    } catch (const Error& failure) {
+        // The operator knows the folder that it was to lie in, not its passing name.
+        throw told_of(failure, with_separator(parent));
+    }
 }
 
 WorkFolder::~WorkFolder() {

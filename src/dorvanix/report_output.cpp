@@ -6,7 +6,9 @@
 #include "dorvanix/dialogs/toolkit_dialog.h"
 #include "platform/export/export.h"
 
+#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -14,6 +16,60 @@ namespace tavo {
 namespace {
 
 constexpr Text not_printed{"The report could not be printed !", "無法列印報表！", "无法打印报表！"};
+
+/// The toolkit's page set-up draws its sample page with Latin filler in every language. This one paints that
+/// page in its place, with the paper and margins that the dialog shows, in the screens' language.
+class SamplePage : public QObject {
+public:
+    SamplePage(QDialog& dialog, const Locale& locale) : QObject(&dialog), dialog_(dialog), locale_(locale) {
+        if (auto* holder = dialog.findChild<QWidget*>("preview"))
+            if (auto* page = holder->findChild<QWidget*>())
+                page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        paint(*static_cast<QWidget*>(watched));
+        return true;
+    }
+
+private:
+    static constexpr Text sample{"The report is printed in this part of the page, within its margins. ",
+                                 "報表會列印在頁面的這個範圍之內，也就是頁邊界以內。",
+                                 "报表会打印在页面的这个范围之内，也就是页边界以内。"};
+    static constexpr int repeats = 60;
+
+    /// In the unit that the dialog shows, the same for the paper and its margins.
+    double length(const char* box) const {
+        const auto* spinner = dialog_.findChild<QDoubleSpinBox*>(box);
+        return spinner ? spinner->value() : 0;
+    }
+
+    void paint(QWidget& widget) const {
+        const QSizeF paper{length("pageWidth"), length("pageHeight")};
+        if (paper.isEmpty())
+            return;
+        constexpr int border = 10;
+        QRectF page{{}, paper.scaled(widget.width() - border, widget.height() - border, Qt::KeepAspectRatio)};
+        page.moveCenter(QRectF{widget.rect()}.center());
+        QPainter painter{&widget};
+        painter.fillRect(page.translated(2, 2), widget.palette().color(QPalette::Dark));
+        painter.fillRect(page, widget.palette().color(QPalette::Base));
+
+        const double scale = page.width() / paper.width();
+        const QRectF printed = page.adjusted(length("leftMargin") * scale, length("topMargin") * scale,
+                                             -length("rightMargin") * scale, -length("bottomMargin") * scale);
+        QFont font = painter.font();
+        font.setPixelSize(std::max(4, static_cast<int>(page.height() / 40)));
+        painter.setFont(font);
+        painter.setPen(widget.palette().color(QPalette::Dark));
+        painter.drawText(printed, Qt::TextWordWrap, locale_(sample).repeated(repeats));
+    }
+
+    QDialog& dialog_;
+    Locale locale_;
+};
 
 Pages lay_out(App& app, Report report, std::optional<PageSetup> setup) {
     report.values.merge(named_texts(app.catalogue));
@@ -111,6 +167,7 @@ void page_setup_dialog(App& app) {
     QPrinter device;
     use_current_printer(app, device);
     QPageSetupDialog dialog{&device, app.desktop.top_window()};
+    new SamplePage{dialog, app.locale()};
     if (run_toolkit_dialog(app, dialog))
         app.chosen_paper = device.pageLayout();
 }

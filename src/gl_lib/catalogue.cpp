@@ -107,7 +107,7 @@ constexpr Entry entries[] = {
      &Catalogue::msg_only_one,
      {"You cannot delete the only one record in Accounting Voucher !\nIf you do not want to save this voucher, you\ncan cancel the input or delete the whole Accounting Voucher !",
       "不能刪除僅存的一筆交易記錄！\n如果用戶不想保留這張傳票，可取消\n儲存或退出編輯狀態後刪除這張傳票！",
-      "不能删除仅存的一笔交易记录！\n如果用户不想保留这张凭证，可取消\n储存或退出编辑状态後删除这张凭证！"}},
+      "不能删除仅存的一笔交易记录！\n如果用户不想保留这张凭证，可取消\n储存或退出编辑状态后删除这张凭证！"}},
     {"msg_backup_file",
      &Catalogue::msg_backup_file,
      {"No Backup file found ! Please backup your data before you restore it !",
@@ -125,7 +125,7 @@ constexpr Entry entries[] = {
       "[IV],[SR],[AR],[PR],[PB],[AP]已被系统保留使用, 用户无法使用这些{缩写}当作凭证类型！"}},
     {"msg_enter_confirm",
      &Catalogue::msg_enter_confirm,
-     {"press {Enter} key after inputting!", "輸入資料后請按 {回車} 鍵確認！",
+     {"press {Enter} key after inputting!", "輸入資料後請按 {回車} 鍵確認！",
       "输入资料后请按 {回车} 键确认！"}},
 
     {"chr_acc_no", &Catalogue::chr_acc_no, {"A/C No.", "科目編號", "科目编号"}},

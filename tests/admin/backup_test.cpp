@@ -249,6 +249,18 @@ TEST_F(BackupAndRestore, AFailedBackupLeavesArchiveAndLogAlone) {
     EXPECT_TRUE(!has_backup_log(bak.path()) || offered_to(books).empty());
 }
 
+TEST(WorkFolder, ThatCannotBeMadeIsToldOfTheFolderItWasToLieIn) {
+    const ScratchFolder folder;
+    write_file_atomically(folder / "PLAIN", "");
+    try {
+        const WorkFolder aside{folder / "PLAIN"};
+        FAIL() << "a work folder inside a file";
+    } catch (const Error& failure) {
+        EXPECT_EQ(failure.file, folder / "PLAIN/");
+        EXPECT_EQ(failure.cause, std::errc::not_a_directory);
+    }
+}
+
 TEST_F(BackupAndRestore, NeverWritesOverAFileOfTheStore) {
     write_file_atomically(program_folder / "GL_SYS.MEM", "settings");
     ASSERT_TRUE(backed_up(books));

@@ -236,7 +236,7 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     create_folder(installation.path() / "fonts/cjk");
     const std::pair<Path, const char*> cases[] = {
         {"new/../DEMO", "used by another company"},
-        {"", "in appllication directory"},
+        {"", "in application directory"},
         {"SAMPLE/.", "system SAMPLE"},
         {globals.program.sys_chtacc, "CHART OF ACCOUNT"},
         {elsewhere / "link", "BACKUP path"},
@@ -257,6 +257,33 @@ TEST_F(AddingACompany, NeitherDotsNorALinkGetRoundTheFolderRules) {
     EXPECT_THAT(added_rows(), IsEmpty());
     EXPECT_EQ(files_in(installation.path() / "layouts").size(),
               files_in(TestInstallation::source() / "layouts").size());
+}
+
+TEST_F(AddingACompany, AFolderThatCannotServeIsNamedWithItsReason) {
+    const QString example = to_qstring(installation.path() / "xxxxxxxx/") + "     \n" +
+                            to_qstring(installation.path() / "xxxxxxxx") + "      \n" +
+                            " and the [xxxxxxxx] is your company accounting data path !";
+    const Path under_a_file = installation.path() / "GL_SYS.MEM/SUB/";
+    // Books that no company has registered.
+    TestBooks unregistered;
+    create_folder(target / "TAVO.LCK");
+    const std::pair<Path, QString> cases[] = {
+        {under_a_file, to_qstring(under_a_file) + "This is a invalid directory: \n" +
+                           to_qstring(under_a_file) + " : A part of the path is a file, not a folder."},
+        {unregistered.path(), "The accounting folder has been used by another company !\n"
+                              "Please retry the other account path and input it as next format: \n" +
+                                  example},
+        {target, "The company can not be added :\n" + to_qstring(target / "TAVO.LCK") + " : Is a directory"},
+    };
+    for (const auto& [folder, message] : cases) {
+        company.folder = folder;
+        EXPECT_EQ(add(), message.toStdString());
+    }
+    company.mode = AddMode::copy_company;
+    company.source_folder = installation.demo();
+    company.folder = unregistered.path();
+    EXPECT_EQ(add(), cases[1].second.toStdString());
+    EXPECT_THAT(added_rows(), IsEmpty());
 }
 
 TEST_F(AddingACompany, IntoAnEmptyFolderOfTheProgramFolderEvenAfterAFailedTry) {

@@ -404,6 +404,8 @@ TEST_F(FullSet, ReportsAFullDisk) {
     std::signal(SIGXFSZ, handler);
 
     EXPECT_THAT(outcome.failure.value_or("").toStdString(), HasSubstr(files().ledger.string()));
+    EXPECT_THAT(outcome.failure.value_or("").toStdString(),
+                HasSubstr(files().ledger.string() + " : The file is too large for the disk."));
     EXPECT_TRUE(files_in(folder.path()).empty());
 }
 

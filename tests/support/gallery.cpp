@@ -13,7 +13,8 @@ namespace {
 /// A paint device that notes where which text is drawn.
 class TextRecorder : public QPaintDevice, private QPaintEngine {
 public:
-    TextRecorder() : QPaintEngine(AllFeatures) {}
+    /// As large as what is painted on it, where that is a widget.
+    explicit TextRecorder(QSize size = {}) : QPaintEngine(AllFeatures), size_(size) {}
 
     QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(this); }
 
@@ -23,6 +24,8 @@ private:
     int metric(PaintDeviceMetric metric) const override {
         if (metric == PdmDevicePixelRatioScaled)
             return static_cast<int>(devicePixelRatioFScale());
+        if (size_.isValid() && (metric == PdmWidth || metric == PdmHeight))
+            return metric == PdmWidth ? size_.width() : size_.height();
         return metric == PdmDevicePixelRatio ? 1 : 72;
     }
     bool begin(QPaintDevice*) override { return true; }
@@ -44,6 +47,8 @@ private:
         texts.back().text += item.text();
         texts.back().box |= box;
     }
+
+    QSize size_;
 };
 
 bool on_one_line(const PrintedText& one, const PrintedText& other) {
@@ -73,6 +78,12 @@ PageContext sample_page_context(Language language) {
             .locale = {language},
             .company = Text{"Sample Trading Ltd.", "示範貿易有限公司", "示范贸易有限公司"}.in(language),
             .now = {{2024, 12, 31}, {17, 30}}};
+}
+
+std::vector<PrintedText> painted_texts(QWidget& widget) {
+    TextRecorder recorder{widget.size()};
+    widget.render(&recorder);
+    return recorder.texts;
 }
 
 std::vector<PrintedText> printed_texts(const Pages& pages, int page) {

@@ -4,6 +4,7 @@
 #include "platform/report/pages.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace tavo {
 
@@ -23,6 +24,8 @@ struct PrintedText {
 
 /// From top to bottom and left to right.
 std::vector<PrintedText> printed_texts(const Pages& pages, int page = 0);
+/// What the widget paints, in the order painted.
+std::vector<PrintedText> painted_texts(QWidget& widget);
 /// Each line as "1010|Cash|500.00"; empty cells and rules leave no trace.
 QStringList page_lines(const Pages& pages, int page = 0);
 /// The same, with a line feed after each line.

@@ -2,6 +2,7 @@
 
 #include "admin/rules/company_files.h"
 #include "platform/archive/zip.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 namespace fs = std::filesystem;
@@ -67,12 +68,15 @@ BackupOutcome back_up(Books& books, const BackupRequest& request) {
         copy_books(books, copy.path());
         copy_the_rest(books.path(), copy.path(), request.archive);
         AsideFile archive{request.archive};
-        if (ZipFiles(archive.path(), copy.path()) != 0)
-            return {};
+        pack_folder(archive.path(), copy.path());
         publish_archive(archive, request.sys_bak, entry);
         return {.done = true};
-    } catch (const std::runtime_error& failure) {
-        return {.reason = failure.what()};
+    } catch (const Error& failure) {
+        // Beside the archive only the archive itself and the files that become it are written.
+        const bool beside = failure.file.parent_path() == request.archive.parent_path();
+        return {.failure = beside ? told_of(failure, request.archive) : failure};
+    } catch (const fs::filesystem_error& failure) {
+        return {.failure = system_failure(ErrorNumber::read_failed, failure.code(), failure.path1())};
     }
 }
 

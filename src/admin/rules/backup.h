@@ -21,8 +21,8 @@ struct BackupOutcome {
     std::optional<Path> too_long;
     /// Set when the archive chosen is a file of the store, which is left as it is.
     std::optional<Path> store_file;
-    /// What went wrong with which file, where that is known.
-    std::string reason;
+    /// What went wrong with which file, when the archive could not be written.
+    std::optional<Error> failure;
 };
 
 /// Other users wait only while the tables are copied, not while the copy is compressed. An archive that

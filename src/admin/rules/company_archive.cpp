@@ -2,6 +2,7 @@
 
 #include "gl_lib/upkeep.h"
 #include "platform/archive/zip.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 namespace tavo {
@@ -38,9 +39,9 @@ std::optional<ArchiveFault> unpack_aside(const Path& archive, const WorkFolder& 
 
 ArchiveFault fault_of(const Error& failure) {
     if (is_disk_full(failure))
-        return {ArchiveFault::no_room};
+        return {ArchiveFault::no_room, "", failure.file, failure.cause};
     if (failure.number == ErrorNumber::write_failed || failure.number == ErrorNumber::access_denied)
-        return {ArchiveFault::unwritable};
+        return {ArchiveFault::unwritable, "", failure.file, failure.cause};
     const std::string file = upper_ascii(failure.file.filename().string());
     return {failure.number == ErrorNumber::file_missing ? ArchiveFault::missing_entry
                                                         : ArchiveFault::damaged_entry,
@@ -48,9 +49,9 @@ ArchiveFault fault_of(const Error& failure) {
 }
 
 QString describe(const Path& archive, const ArchiveFault& fault, const Locale& locale) {
-    return locale(faults[fault.kind])
-        .replace("%1", to_qstring(archive))
-        .replace("%2", to_qstring(fault.entry));
+    const QString said =
+        locale(faults[fault.kind]).replace("%1", to_qstring(archive)).replace("%2", to_qstring(fault.entry));
+    return fault.cause ? said + "\n" + failure_line(fault.file, fault.cause, locale) : said;
 }
 
 void complete_and_verify(Books& unpacked) {

@@ -2,6 +2,7 @@
 
 #include "gl_lib/company_settings.h"
 #include "gl_lib/utilities.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 #include <QRegularExpression>
@@ -35,7 +36,12 @@ WorkFolder::WorkFolder(const Path& parent) : WorkFolder(parent, DOS83NAME() + ".
 
 WorkFolder::WorkFolder(const Path& parent, const std::string& name) : path_(with_separator(parent / name)) {
     require(!is_folder(path_), "a work folder is a new folder");
-    create_folder(path_);
+    try {
+        create_folder(path_);
+    } catch (const Error& failure) {
+        // The operator knows the folder that it was to lie in, not its passing name.
+        throw told_of(failure, with_separator(parent));
+    }
 }
 
 WorkFolder::~WorkFolder() {
@@ -70,7 +76,8 @@ void copy_plain_file(const Path& from, const Path& to) {
     create_folder(to.parent_path());
     std::error_code failure;
     if (!fs::copy_file(from, to, failure))
-        throw Error{ErrorNumber::write_failed, failure.message(), from};
+        throw system_failure(ErrorNumber::write_failed, failure,
+                             failure == std::errc::no_such_file_or_directory ? from : to);
 }
 
 bool holds_ledger(const Path& folder) {

@@ -9,7 +9,7 @@ namespace tavo {
 namespace {
 
 constexpr Text program_folder_chosen{
-    "You can not create the account path in appllication directory :%1\n and the path format as follow :\n",
+    "You can not create the account path in application directory :%1\n and the path format as follow :\n",
     "您不能把會計路徑設定在系統目錄：%1\n您應該輸入如下格式：\n",
     "您不能把会计路径设定在系统目录：%1\n您应该输入如下格式：\n"};
 
@@ -101,8 +101,12 @@ std::optional<QString> folder_refusal(const Path& folder, RootTables& root, cons
     const std::optional<QString> rule = broken_rule(folder, root, program, locale);
     if (!rule)
         return std::nullopt;
-    const Path example = example_folder(root.path());
-    return *rule + to_qstring(example) + "     \n" + to_qstring(example.parent_path()) + "      \n" +
+    return with_example(*rule, root.path(), locale);
+}
+
+QString with_example(const QString& refusal, const Path& program_folder, const Locale& locale) {
+    const Path example = example_folder(program_folder);
+    return refusal + to_qstring(example) + "     \n" + to_qstring(example.parent_path()) + "      \n" +
            locale(example_explained);
 }
 

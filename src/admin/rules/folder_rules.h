@@ -15,6 +15,9 @@ std::optional<QString> folder_refusal(const Path& folder, RootTables& root, cons
 /// What the message offers as the pattern, and the folder box then shows.
 Path example_folder(const Path& program_folder);
 
+/// A refusal that ends in "as next format:", followed by the format it promises.
+QString with_example(const QString& refusal, const Path& program_folder, const Locale& locale);
+
 constexpr Text folder_taken{"The accounting folder has been used by another company !\n"
                             "Please retry the other account path and input it as next format: \n",
                             "這個會計資料路徑已經被其他公司使用！\n請輸入其他資料路徑，輸入格式如下：\n",

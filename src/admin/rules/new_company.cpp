@@ -5,6 +5,7 @@
 #include "admin/rules/new_books.h"
 #include "gl_lib/upkeep.h"
 #include "gl_lib/utilities.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 namespace tavo {
@@ -119,15 +120,16 @@ private:
         try {
             create_folder(target_);
             return std::nullopt;
-        } catch (const Error&) {
-            return CreationRefusal{CreationRefusal::stop,
-                                   to_qstring(target_) + locale_(text::invalid_folder)};
+        } catch (const Error& failure) {
+            return CreationRefusal{
+                CreationRefusal::stop,
+                with_failure(to_qstring(target_) + locale_(text::invalid_folder), failure, locale_)};
         }
     }
 
     Outcome make_books() {
         if (holds_ledger(target_))
-            return stop(folder_taken);
+            return taken();
         help_.notice(locale_(text::copying));
         const TableNotice on_table = [&](const std::string& table) {
             help_.notice(locale_(text::processing) + to_qstring(target_ / table));
@@ -148,7 +150,7 @@ private:
         const ExclusiveUse alone{books, gatable};
         // Another installation, with a register of its own, may have been quicker.
         if (!alone || holds_ledger(target_))
-            return stop(folder_taken);
+            return taken();
         Transaction write{books};
         put_files_in_place(write, aside.path());
         write.commit();
@@ -283,6 +285,10 @@ private:
         return CreationRefusal{kind, locale_(message)};
     }
     Outcome stop(const Text& message) const { return refusal(CreationRefusal::stop, message); }
+    Outcome taken() const {
+        return CreationRefusal{CreationRefusal::stop,
+                               with_example(locale_(folder_taken), globals_.app_fulldir(), locale_)};
+    }
 
     Globals& globals_;
     const NewCompany& company_;
@@ -302,7 +308,8 @@ std::optional<CreationRefusal> add_company(Globals& globals, const NewCompany& c
         // Nothing is half done, and another folder or source may serve: no reason to end the run.
         if (failure.number == ErrorNumber::internal)
             throw;
-        return CreationRefusal{CreationRefusal::stop, globals.locale()(text::failed) + failure.what()};
+        const Locale locale = globals.locale();
+        return CreationRefusal{CreationRefusal::stop, locale(text::failed) + failure_line(failure, locale)};
     }
 }
 

@@ -11,7 +11,7 @@ constexpr Text not_exclusive{
     "You cannot open database in exclusive mode meaning you cannot \n"
     "INDEX at this moment as otherwise user is using the system.",
     "您不能以獨占的模式打開資料檔, 表明網絡上尚有其他\n用戶正在使用此系統, 所以您暫時不能重建索引文件!",
-    "您不能以独占的模式打开资料档，表明网络上尚有其他\n用户正在使用此系统，所以您好暂时不能重建索引文件！"};
+    "您不能以独占的模式打开资料档，表明网络上尚有其他\n用户正在使用此系统，所以您暂时不能重建索引文件！"};
 
 bool is_usable(Books& books, const std::string& table) {
     try {

@@ -14,7 +14,7 @@ constexpr Text confirm_to_big5{
     "注意：這間公司的所有資料將會轉換至繁體字內碼，確定轉換嗎？",
     "注意：这间公司的所有资料将会转换至繁体字内码，确定转换吗？"};
 constexpr Text confirm_to_gb{"Note: all the data in this company will be converted to GB code, Are you sure?",
-                             "注意：這間公司的所有資料將會轉換至簡体字內碼，確定轉換嗎？",
+                             "注意：這間公司的所有資料將會轉換至簡體字內碼，確定轉換嗎？",
                              "注意：这间公司的所有资料将会转换至简体字内码，确定转换吗？"};
 constexpr Text msg_onlyonetimes{"Note: you can only do converting one times!",
                                 "注意：您只能進行一次性的內碼轉換！", "注意：您只能进行一次性的内码转换！"};

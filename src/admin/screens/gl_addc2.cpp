@@ -32,6 +32,8 @@ public:
         CompanyData{}.put_into(remembered_);
         boxes_.set_value(proposal());
         txtDestinationDir.set_value(app.app_fulldir());
+        lblPage3Format.setText(say(text::folder_format) +
+                               to_qstring(with_separator(app.app_fulldir() / "XXXXXXXX")));
         create_sample_account();
         list_companies();
 
@@ -321,7 +323,7 @@ private:
     CompanyBoxes boxes_{this};
     PathBox txtDestinationDir{this, "txtDestinationDir", 40};
     cbutton cmdSeleDir{this, "cmdSeleDir", {}, "folder", [this] { choose_folder(); }};
-    clabel lblPage3Format{this, "lblPage3Format", text::folder_format};
+    clabel lblPage3Format{this, "lblPage3Format"};
 
     cbutton cmdBack{this, "cmdBack", catalogue.cmd_back, "previous",
                     [this] { show_page(pages_.currentIndex() - 1); }};

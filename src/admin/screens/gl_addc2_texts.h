@@ -63,9 +63,9 @@ constexpr Text created{"Create Date:", "創建日期:", "创建日期:"};
 constexpr Text period{"A/C Period:", "會計期間:", "会计期间:"};
 constexpr Text to{"To", "至"};
 constexpr Text folder{"A/C Folder:", "會計資料路徑:", "会计资料路径:"};
-constexpr Text folder_format{R"(Please input the accounting folder as C:\TAVO\XXXXXXXX\)",
-                             R"(請依此格式輸入會計資料路徑：C:\TAVO\XXXXXXXX\)",
-                             R"(请按此格式输入会计资料路径：C:\TAVO\XXXXXXXX\)"};
+/// Followed by a folder of this system.
+constexpr Text folder_format{"Please input the accounting folder as ", "請依此格式輸入會計資料路徑：",
+                             "请按此格式输入会计资料路径："};
 
 constexpr Text archive_dialog{"Please select the ZIP FILE directory", "請選擇壓縮檔案來源目錄",
                               "请选择压缩档案来源目录"};

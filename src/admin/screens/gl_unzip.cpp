@@ -19,9 +19,9 @@ constexpr Text user{"Backup User:", "備份用戶:", "备份用户:"};
 constexpr Text date{"Backup Date:", "備份日期:", "备份日期:"};
 constexpr Text time{"Backup Time:", "備份時間:", "备份时间:"};
 constexpr Text folder{"Restore Dir:", "恢復至目錄:", "恢复至目录:"};
-constexpr Text overwrite{"Data file in :%1 will be overwrited, Are you sure ?",
-                         "在檔案夾 :%1 所有資料將會被覆蓋，確定碼？",
-                         "在档案夹 :%1 所有资料将会被覆盖，确定码？"};
+constexpr Text overwrite{"Data file in :%1 will be overwritten, Are you sure ?",
+                         "在檔案夾 :%1 所有資料將會被覆蓋，確定嗎？",
+                         "在档案夹 :%1 所有资料将会被覆盖，确定吗？"};
 constexpr Text working{"Please wait ... ", "請稍候 ．．．", "请稍候 ．．．"};
 constexpr Text taken_over{"%1 now holds the backup of another company, so it has not been restored here.",
                           "%1 現在存放的是另一間公司的備份，因此未在此恢復。",

@@ -5,6 +5,7 @@
 #include "dorvanix/controls/boxes.h"
 #include "dorvanix/dialogs/prompts.h"
 #include "gl_lib/upkeep.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 
 namespace tavo {
@@ -67,7 +68,7 @@ private:
         if (outcome.too_long)
             return refuse(cmdZipFile, say(path_too_long) + to_qstring(*outcome.too_long));
         popmess(app, with_reason(say(outcome.done ? text::done : text::failed),
-                                 QString::fromStdString(outcome.reason)));
+                                 outcome.failure ? failure_line(*outcome.failure, locale()) : ""));
         release();
     }
 

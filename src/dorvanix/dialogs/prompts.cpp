@@ -2,6 +2,7 @@
 
 #include "dorvanix/controls/labels.h"
 #include "dorvanix/dialogs/toolkit_dialog.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 #include "platform/store/transaction.h"
 
@@ -52,8 +53,9 @@ const char* icon_of(int type) {
     return stems[type % 256 / 16];
 }
 
-/// The toolkit writes a file's size and date in the words of the system, English in the end. These are in
-/// the screens' language, and the date as every screen writes one.
+/// The toolkit writes a file's size and date in the words of the system, English in the end, and a folder's
+/// kind in English whatever its translations. These are in the screens' language, and the date as every
+/// screen writes one.
 class FileDetails : public QIdentityProxyModel {
 public:
     FileDetails(QObject* parent, const Locale& locale) : QIdentityProxyModel(parent), locale_(locale) {}
@@ -62,6 +64,8 @@ public:
         if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
             files && role == Qt::DisplayRole) {
             const QFileInfo file = files->fileInfo(mapToSource(index));
+            if (index.column() == kind_column && file.isDir())
+                return locale_(folder);
             if (index.column() == size_column && file.isFile())
                 return file.size() < 1024 ? locale_(bytes).arg(file.size())
                                           : QLocale().formattedDataSize(file.size());
@@ -75,7 +79,9 @@ public:
 
 private:
     static constexpr Text bytes{"%1 bytes", "%1 位元組", "%1 字节"};
+    static constexpr Text folder{"Folder", "資料夾", "文件夹"};
     static constexpr int size_column = 1;
+    static constexpr int kind_column = 2;
     static constexpr int date_column = 3;
     Locale locale_;
 };
@@ -144,8 +150,6 @@ bool try_writing(App& app, const Action& write) {
         app.lock_notice.refuse_step();
         return false;
     } catch (const StandInWritten& refused) {
-        // The operator can mend this one, so it is told in their language; a failing disk is told in the
-        // system's own words.
         poperror(app, write_failed.in(app.language) +
                           stand_in_written.in(app.language).arg(to_qstring(refused.file)));
         return false;
@@ -153,7 +157,7 @@ bool try_writing(App& app, const Action& write) {
         // The error handler lets the operator pick a missing table.
         if (failure.number == ErrorNumber::internal || is_missing_table(failure))
             throw;
-        poperror(app, write_failed.in(app.language) + failure.what());
+        poperror(app, write_failed.in(app.language) + failure_line(failure, app.locale()));
         return false;
     }
 }

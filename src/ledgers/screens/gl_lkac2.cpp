@@ -16,7 +16,7 @@ constexpr Text opening_title{"Account Balance Enquiry - As at Date: ", "會計�
 constexpr Text rebuilt_title{opening_title.english,
                              "會計科目結餘查詢 - 截數日期: ", "会计结余数查询 - 截止日期: "};
 constexpr Text rebuilding{"Please wait ... while re-building account balance!",
-                          "正在重新產生會計結餘... ... 請稱候!", "正在重新生成科目结余数 ... 请稍候！"};
+                          "正在重新產生會計結餘... ... 請稍候!", "正在重新生成科目结余数 ... 请稍候！"};
 constexpr Text find_prompt{"Search Account ( A/C No. or A/C Name )", "尋找會計科目（科目編號或科目名稱）",
                            "寻找会计科目（科目编号或科目名称）"};
 

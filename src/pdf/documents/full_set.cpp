@@ -3,6 +3,7 @@
 #include "pdf/documents/balance_sheet_pdf.h"
 #include "pdf/documents/ledger_pdf.h"
 #include "pdf/documents/profit_and_loss_pdf.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/file.h"
 #include "platform/os/paths.h"
 
@@ -111,7 +112,8 @@ FullSetOutcome write_full_set(Books& books, const FullSetCriteria& criteria, con
     } catch (const Error& error) {
         if (error.file.empty()) // not the disk's doing
             throw;
-        outcome.failure = context.locale(cannot_write).arg(to_qstring(files.current()));
+        outcome.failure = context.locale(cannot_write).arg(to_qstring(files.current())) + "\n" +
+                          failure_line(told_of(error, files.current()), context.locale);
     }
     return outcome;
 }

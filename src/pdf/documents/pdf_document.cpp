@@ -1,5 +1,6 @@
 #include "pdf/documents/pdf_document.h"
 
+#include "platform/os/failure_words.h"
 #include "platform/os/memory.h"
 #include "platform/os/paths.h"
 #include "platform/report/typesetter.h"
@@ -18,22 +19,43 @@ qreal points_from_foot(qreal top) {
 
 } // namespace
 
+AsideDevice::AsideDevice(const Path& file) : aside_(file) {
+    open(QIODevice::WriteOnly);
+}
+
+void AsideDevice::put_in_place() {
+    aside_.put_in_place();
+}
+
+qint64 AsideDevice::writeData(const char* data, qint64 length) {
+    try {
+        file_.write_at(written_, {data, static_cast<std::size_t>(length)});
+        written_ += length;
+        return length;
+    } catch (const Error& failure) {
+        failure_ = failure;
+        return -1;
+    }
+}
+
 PdfDocument::PdfDocument(const Path& file, const QString& title, QString font_name)
-    : path_(file), font_name_(std::move(font_name)), file_(to_qstring(file)) {
+    : path_(file), font_name_(std::move(font_name)), file_(file) {
     keep_freed_memory(); // Qt takes and frees megabytes for every page
     writer_.setTitle(title);
     writer_.setResolution(points_per_inch * units_per_point);
     writer_.setPageLayout({QPageSize{QPageSize::A4}, QPageLayout::Portrait, {}});
-    if (!file_.open(QIODevice::WriteOnly) || !painter_.begin(&writer_))
+    if (!painter_.begin(&writer_))
         fail();
 }
 
 void PdfDocument::fail() const {
-    throw Error{ErrorNumber::write_failed, file_.errorString().toStdString(), path_};
+    if (file_.failure())
+        throw told_of(*file_.failure(), path_);
+    throw Error{ErrorNumber::write_failed, "The PDF file cannot be put together", path_};
 }
 
 void PdfDocument::add_page() {
-    if (!writer_.newPage() || file_.error() != QFileDevice::NoError)
+    if (!writer_.newPage() || file_.failure())
         fail();
     ++page_;
 }
@@ -71,8 +93,9 @@ void PdfDocument::add_link(const QRectF& area, const QString& file, PdfPlace pla
 }
 
 void PdfDocument::save() {
-    if (!painter_.end() || !file_.flush() || !file_.commit())
+    if (!painter_.end() || file_.failure())
         fail();
+    file_.put_in_place();
     append_links(path_, links_);
 }
 

@@ -4,9 +4,11 @@
 #include "pdf/documents/pdf_font.h"
 #include "pdf/documents/pdf_links.h"
 
+#include "platform/os/file.h"
+
+#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <map>
 
@@ -33,6 +35,26 @@ struct Stroke {
     QColor colour;
 };
 
+/// Writes beside the file through the store's own calls, so that a failure keeps the system's reason.
+class AsideDevice : public QIODevice {
+public:
+    explicit AsideDevice(const Path& file);
+
+    /// The failure that stopped the writing, if any.
+    const std::optional<Error>& failure() const { return failure_; }
+    void put_in_place();
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    AsideFile aside_;
+    File file_{aside_.path(), File::overwrite};
+    std::uint64_t written_ = 0;
+    std::optional<Error> failure_;
+};
+
 /// A failure to write is an Error. The file appears only when it is saved.
 class PdfDocument {
 public:
@@ -53,7 +75,7 @@ private:
 
     Path path_;
     QString font_name_;
-    QSaveFile file_;
+    AsideDevice file_;
     QPdfWriter writer_{&file_};
     QPainter painter_;
     std::map<int, PdfFont> fonts_; // by size

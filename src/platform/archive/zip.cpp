@@ -1,5 +1,6 @@
 #include "platform/archive/zip.h"
 
+#include "platform/os/failure_words.h"
 #include "platform/os/paths.h"
 #include "platform/store/folder.h"
 
@@ -139,6 +140,14 @@ private:
     std::string block_ = std::string(256 << 10, '\0');
 };
 
+/// Under the name of the archive that was asked for, not of the file beside it that is being written.
+[[noreturn]] void fail_writing(zip_error_t* error, const Path& archive) {
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        throw system_failure(ErrorNumber::write_failed,
+                             {zip_error_code_system(error), std::generic_category()}, archive);
+    throw Error{ErrorNumber::write_failed, zip_error_strerror(error), archive};
+}
+
 std::vector<Path> files_to_pack(const Path& folder, const Path& archive) {
     std::vector<Path> files;
     std::error_code no_archive_yet;
@@ -150,10 +159,15 @@ std::vector<Path> files_to_pack(const Path& folder, const Path& archive) {
     return files;
 }
 
-void write_archive(const Path& archive, const Path& folder, const std::vector<Path>& files,
-                   Progress progress) {
-    Zip zip{zip_open(archive.c_str(), ZIP_CREATE | ZIP_EXCL, nullptr), zip_discard};
-    check(zip != nullptr);
+void write_archive(const Path& archive, const Path& written, const Path& folder,
+                   const std::vector<Path>& files, Progress progress) {
+    int opening = ZIP_ER_OK;
+    Zip zip{zip_open(written.c_str(), ZIP_CREATE | ZIP_EXCL, &opening), zip_discard};
+    if (!zip) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, opening);
+        fail_writing(&error, archive);
+    }
     for (const Path& file : files) {
         std::unique_ptr<zip_source_t, decltype(&zip_source_free)> source{
             zip_source_file(zip.get(), file.c_str(), 0, 0), zip_source_free};
@@ -167,15 +181,18 @@ void write_archive(const Path& archive, const Path& folder, const std::vector<Pa
         static_cast<Progress*>(receiver)->step(static_cast<std::uint64_t>(part * 100), 100);
     };
     zip_register_progress_callback_with_state(zip.get(), 0.01, report, nullptr, &progress);
-    check(zip_close(zip.get()) == 0);
+    if (zip_close(zip.get()) != 0)
+        fail_writing(zip_get_error(zip.get()), archive);
     std::ignore = zip.release(); // closing has freed it
 }
 
-void pack(const Path& archive, const Path& folder, const Progress& progress) {
+} // namespace
+
+void pack_folder(const Path& archive, const Path& folder, const Progress& progress) {
     const std::vector<Path> files = files_to_pack(folder, archive);
     check(!files.empty());
     AsideFile aside{archive};
-    write_archive(aside.path(), folder, files, progress);
+    write_archive(archive, aside.path(), folder, files, progress);
 
     ArchiveReader written{aside.path()};
     check(written.entries().size() == files.size());
@@ -183,6 +200,8 @@ void pack(const Path& archive, const Path& folder, const Progress& progress) {
         written.read(entry, nullptr);
     aside.put_in_place();
 }
+
+namespace {
 
 /// The indices of the entries that become files.
 std::set<zip_uint64_t> entries_to_unpack(std::vector<Entry> entries) {
@@ -198,7 +217,9 @@ std::set<zip_uint64_t> entries_to_unpack(std::vector<Entry> entries) {
 void unpack(const Path& archive, const Path& folder, const Progress& progress) {
     ArchiveReader reader{archive};
     create_folder(folder);
-    check(reader.total_size() <= fs::space(folder).available, ArchiveFault::no_room);
+    if (reader.total_size() > fs::space(folder).available)
+        throw ArchiveError{
+            {ArchiveFault::no_room, "", folder, make_error_code(std::errc::no_space_on_device)}};
 
     // A file is renamed into its place, so a link of that name is replaced and never written through.
     const std::set<zip_uint64_t> chosen = entries_to_unpack(reader.entries());
@@ -235,7 +256,7 @@ int outcome_of(const std::function<void()>& work) {
 } // namespace
 
 int ZipFiles(const Path& archive, const Path& folder, const Progress& progress) {
-    return outcome_of([&] { pack(archive, folder, progress); });
+    return outcome_of([&] { pack_folder(archive, folder, progress); });
 }
 
 int UnZipFiles(const Path& archive, const Path& folder, const Progress& progress) {
@@ -252,7 +273,8 @@ std::optional<ArchiveFault> unpack_archive(const Path& archive, const Path& fold
     } catch (const Error& failure) {
         if (failure.file == archive)
             return ArchiveFault{ArchiveFault::unreadable};
-        return ArchiveFault{is_disk_full(failure) ? ArchiveFault::no_room : ArchiveFault::unwritable};
+        return ArchiveFault{is_disk_full(failure) ? ArchiveFault::no_room : ArchiveFault::unwritable, "",
+                            failure.file, failure.cause};
     } catch (const std::runtime_error&) {
         return ArchiveFault{ArchiveFault::unwritable};
     }

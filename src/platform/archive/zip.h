@@ -11,6 +11,9 @@ namespace tavo {
 /// back before it replaces an older one, which a failure leaves as it was. A folder without files fails.
 [[nodiscard]] int ZipFiles(const Path& archive, const Path& folder, const Progress& progress = {});
 
+/// ZipFiles, with an Error when it fails.
+void pack_folder(const Path& archive, const Path& folder, const Progress& progress = {});
+
 /// Puts every file of the archive straight into the folder, which is created when it is missing, in place
 /// of any file of that name in any case. Of two entries with one name, the one nearest the top counts.
 /// Nothing is replaced until every entry has proved sound and lies on the disk.
@@ -33,8 +36,12 @@ struct ArchiveFault {
     Kind kind;
     /// The name of the entry at fault, where one is.
     std::string entry;
+    /// For a fault of the disk, where they are known: what could not be written, and the system's reason.
+    Path file;
+    std::error_code cause;
 
-    bool operator==(const ArchiveFault&) const = default;
+    /// Of the archive, whatever the disk said.
+    bool operator==(const ArchiveFault& other) const { return kind == other.kind && entry == other.entry; }
 };
 
 /// UnZipFiles, saying what was wrong. Nothing when all went well.

@@ -1,6 +1,7 @@
 #include "platform/export/export.h"
 
 #include "platform/export/writers.h"
+#include "platform/os/failure_words.h"
 #include "platform/os/file.h"
 
 #include <utility>
@@ -91,10 +92,7 @@ std::optional<ExportRefusal> export_result_set(const ResultSet& rows, const Path
         aside.put_in_place();
     } catch (const Error& failure) {
         // The operator knows the file that was asked for, not the one beside it.
-        std::string message = failure.what();
-        if (!failure.file.empty())
-            message.resize(message.rfind(": " + failure.file.string()));
-        throw Error{failure.number, message, file, failure.where};
+        throw told_of(failure, file);
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #include "platform/os/file.h"
 
+#include "platform/os/failure_words.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,12 +13,7 @@ namespace {
 
 [[noreturn]] void fail(ErrorNumber otherwise, const Path& path,
                        std::source_location where = std::source_location::current()) {
-    const int code = errno;
-    const bool denied = code == EACCES || code == EPERM || code == EROFS;
-    const ErrorNumber number = denied ? ErrorNumber::access_denied : otherwise;
-    Error error{number, std::strerror(code), path, where};
-    error.cause = std::error_code{code, std::generic_category()};
-    throw error;
+    throw system_failure(otherwise, std::error_code{errno, std::generic_category()}, path, where);
 }
 
 int open_flags(File::Mode mode) {

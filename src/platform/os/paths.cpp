@@ -1,5 +1,7 @@
 #include "platform/os/paths.h"
 
+#include "platform/os/failure_words.h"
+
 #include "platform/text/bytes.h"
 
 #include <QRandomGenerator>
@@ -41,7 +43,7 @@ void create_folder(const Path& folder) {
     std::error_code failure;
     fs::create_directories(folder, failure);
     if (failure)
-        throw Error{ErrorNumber::write_failed, failure.message(), folder};
+        throw system_failure(ErrorNumber::write_failed, failure, folder);
 }
 
 std::vector<Path> files_in(const Path& folder) {

@@ -7,7 +7,7 @@ namespace tavo {
 namespace {
 namespace text {
 
-constexpr Text range{"Report Range", "報表範圍", "报表  围"};
+constexpr Text range{"Report Range", "報表範圍", "报表范围"};
 constexpr Text from_year{"From Year:", "由 年:"};
 constexpr Text to_year{"To Year:", "至 年:"};
 constexpr Text month{"Month:", "月:"};

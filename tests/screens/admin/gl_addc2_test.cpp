@@ -29,6 +29,8 @@ TEST_F(ScreenTest, ANewUserGetsFromTheWizardToTheirOwnCompany) {
     op.press(Qt::Key_Escape, 2).type("\t\t\n");
 
     ASSERT_EQ(op.focused(), "txtCoName");
+    EXPECT_EQ(op.text("lblPage3Format"),
+              "Please input the accounting folder as " + to_qstring(installation.path() / "XXXXXXXX/"));
     EXPECT_EQ(op.click("cmdNext").take_message(), "You must input the company name !");
     op.type("Bolt & Nut A/S\nTrade\n\n01042024").type("31032024\n\n");
     EXPECT_EQ(op.take_message(), "Wrong period of fiscal year !");
@@ -176,6 +178,16 @@ TEST_P(Gallery, CompanyWizardRefusals) {
     op.fill("txtDestinationDir", to_qstring(installation.path() / "layouts")).click("cmdNext");
     photograph("gl_addc2_programs_folder");
     EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    op.fill("txtDestinationDir", to_qstring(installation.path() / "GL_SYS.MEM/SUB"))
+        .click("cmdNext")
+        .answer(msg_yes);
+    photograph("gl_addc2_folder_not_created");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+    create_folder(elsewhere / "LOCKED/TAVO.LCK");
+    op.fill("txtDestinationDir", to_qstring(elsewhere / "LOCKED")).click("cmdNext").answer(msg_yes);
+    photograph("gl_addc2_not_added");
+    EXPECT_THAT(op.take_message().toStdString(), HasSubstr("TAVO.LCK"));
 
     // Changed since it was checked.
     std::filesystem::resize_file(elsewhere / "demo.zip",

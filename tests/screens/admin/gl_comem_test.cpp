@@ -224,7 +224,7 @@ TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     turn_to(op.choose("31"), 5).click("cmdBIG2GB");
     ASSERT_EQ(op.screen(), "QFileDialog");
     op.pick_file(aside / "BIG5.DBF");
-    EXPECT_EQ(op.message(), "注意：這間公司的所有資料將會轉換至簡体字內碼，確定轉換嗎？");
+    EXPECT_EQ(op.message(), "注意：這間公司的所有資料將會轉換至簡體字內碼，確定轉換嗎？");
     EXPECT_EQ(op.answer(msg_yes).take_message(), "完成！");
     EXPECT_EQ(saved().cosysconame, CodePage::gb().encode(u"华兴贸易"));
 

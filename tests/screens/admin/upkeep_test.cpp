@@ -60,6 +60,16 @@ TEST_F(ScreenTest, ABackupIsNeverWrittenOverAFileOfTheStore) {
     EXPECT_FALSE(Books{installation.demo()}.is_free("Usermenu"));
 }
 
+TEST_F(ScreenTest, ABackupThatCannotBeWrittenSaysWhereAndWhy) {
+    Operator& op = log_in();
+    write_file_atomically(installation.path() / "PLAIN", "");
+    const Path archive = installation.path() / "PLAIN/DEMO.ZIP";
+    op.choose("35").type("\n").pick_file(archive).type("\n");
+    EXPECT_EQ(op.take_message(), "Compressing failed, system has not backup the data files!\n\n" +
+                                     to_qstring(archive) + " : A part of the path is a file, not a folder.");
+    EXPECT_EQ(op.screen(), "");
+}
+
 TEST_F(ScreenTest, AFailedRestoreSaysWhatIsWrongWithTheArchive) {
     Operator& op = log_in();
     op.choose("35").type("\t\n").take_message();
@@ -142,6 +152,15 @@ TEST_P(Gallery, UpkeepRefusals) {
 
     op.press(Qt::Key_Escape).choose("35").type("\n").pick_file(installation.demo() / "TAVO.LCK").type("\n");
     photograph("gl_zip_store_file");
+    EXPECT_EQ(english_in(op.take_message(), language), "");
+
+    write_file_atomically(installation.path() / "PLAIN", "");
+    op.press(Qt::Key_Escape)
+        .choose("35")
+        .type("\n")
+        .pick_file(installation.path() / "PLAIN/DEMO.ZIP")
+        .type("\n");
+    photograph("gl_zip_failed");
     EXPECT_EQ(english_in(op.take_message(), language), "");
 }
 

@@ -411,27 +411,33 @@ TEST_P(Gallery, AFileDialogShowsItsColumnsWholeInTheScreensLanguage) {
     for (const auto& [name, size] :
          {std::pair{"GL.DBF", 123456}, {"A_RATHER_LONGER_NAME.DBF", 123456}, {"TINY.DBF", 98}})
         std::ofstream{folder / name} << std::string(size, ' ');
+    create_folder(folder / "SUB");
     Operator& op = log_in().run([&] { ask_open_file(app(), "Select a DBF", folder.path(), "DBF"); });
     auto* list = QApplication::activeModalWidget()->findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
     // The dialog lists the folder in a thread of its own.
     for (const QDeadlineTimer deadline{60'000};
-         list->model()->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired();)
+         list->model()->rowCount(list->rootIndex()) < 4 && !deadline.hasExpired();)
         op.wait(20);
-    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 3);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 4);
     for (int column = 0; column < list->header()->count(); ++column)
         EXPECT_GE(list->header()->sectionSize(column),
                   static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
             << "column " << column << " is cut short";
 
-    // The size's unit apart, no word of English in Chinese.
+    // The size's unit apart, no word of English in Chinese. A file's kind is the name of its format.
     static const QRegularExpression english{"[A-Za-z]"};
-    for (int row = 0; row < 3; ++row)
-        for (const int column : {1, 3}) {
-            const QString shown = list->model()->index(row, column, list->rootIndex()).data().toString();
-            EXPECT_TRUE(language == Language::english || !QString{shown}.remove("KiB").contains(english))
-                << shown.toStdString();
+    for (int row = 0; row < 4; ++row) {
+        const auto shown = [&](int column) {
+            return list->model()->index(row, column, list->rootIndex()).data().toString();
+        };
+        for (const int column : {1, 2, 3}) {
+            if (column == 2 && shown(0) != "SUB")
+                continue;
+            EXPECT_TRUE(language == Language::english || !shown(column).remove("KiB").contains(english))
+                << shown(column).toStdString();
         }
+    }
     op.press(Qt::Key_Escape);
 }
 

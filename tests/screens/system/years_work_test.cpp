@@ -111,7 +111,7 @@ protected:
 
     void she_restores_and_goes_home() {
         desk.choose('s', 6).wait_for("Restore Company").press("Down Return Return");
-        EXPECT_THAT(desk.take_message("y"), HasSubstr("will be overwrited"));
+        EXPECT_THAT(desk.take_message("y"), HasSubstr("will be overwritten"));
         EXPECT_EQ(desk.take_last_message(), "Decompression completed, data files has been restored !");
         desk.quit_company().exit();
     }

@@ -27,13 +27,16 @@ bool is_key(int type) {
     return type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE;
 }
 
-/// The same input, but for what the server changes in it when a client sends it: the flag and the sequence.
-bool is_same(const xcb_key_press_event_t& one, const xcb_key_press_event_t& other) {
+/// Our own copy of a held input, back from the server, which marks it as sent and gives it a sequence of its
+/// own. A program that types makes real inputs alike to the millisecond, so the mark is what tells them
+/// apart.
+bool is_copy_of(const xcb_key_press_event_t& input, const xcb_key_press_event_t& held) {
     constexpr std::size_t after_sequence = offsetof(xcb_key_press_event_t, time);
-    return type_of(&one) == type_of(&other) && one.detail == other.detail &&
-           std::memcmp(reinterpret_cast<const char*>(&one) + after_sequence,
-                       reinterpret_cast<const char*>(&other) + after_sequence,
-                       sizeof one - after_sequence) == 0;
+    return (input.response_type & sent_by_a_client) != 0 && type_of(&input) == type_of(&held) &&
+           input.detail == held.detail &&
+           std::memcmp(reinterpret_cast<const char*>(&input) + after_sequence,
+                       reinterpret_cast<const char*>(&held) + after_sequence,
+                       sizeof input - after_sequence) == 0;
 }
 
 } // namespace
@@ -76,7 +79,7 @@ bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) 
 }
 
 bool X11TypeAhead::lets_through(Input& input) {
-    if (is_resent_ && is_same(input, held_.front())) {
+    if (is_resent_ && is_copy_of(input, held_.front())) {
         is_resent_ = false;
     } else {
         hold(input);

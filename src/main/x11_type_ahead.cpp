@@ -69,8 +69,13 @@ bool X11TypeAhead::eventFilter(QObject* receiver, QEvent* event) {
 
 bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) {
     const int type = type_of(native);
-    if (is_input(type))
-        return !lets_through(*static_cast<Input*>(native));
+    if (is_input(type)) {
+        const bool is_through = lets_through(*static_cast<Input*>(native));
+        // The toolkit drops a motion when a later one waits behind it, and so it would drop our copy of a
+        // held one, which nothing would send again. While input is held, motion is folded in `hold` instead.
+        QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, held_.empty());
+        return !is_through;
+    }
     if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
         if (const auto& focus = *static_cast<xcb_focus_in_event_t*>(native);
             focus.detail != XCB_NOTIFY_DETAIL_POINTER)

@@ -63,6 +63,12 @@ std::unique_ptr<QProcess> RealDesktop::start_tavo(const Path& program_folder) co
     return tavo;
 }
 
+std::unique_ptr<QProcess> RealDesktop::launch(const QString& program, const QStringList& arguments) const {
+    auto process = std::make_unique<QProcess>();
+    start(*process, program, arguments);
+    return process;
+}
+
 QString RealDesktop::run(const QString& program, const QStringList& arguments) const {
     QProcess process;
     start(process, program, arguments);

@@ -16,6 +16,8 @@ public:
 
     /// Starts tavo in that program folder.
     std::unique_ptr<QProcess> start_tavo(const Path& program_folder) const;
+    /// Starts a program on this display, and leaves it running.
+    std::unique_ptr<QProcess> launch(const QString& program, const QStringList& arguments) const;
 
     /// Waits until the window that has the keyboard has `title` in its title. Throws when none does in time.
     const RealDesktop& wait_for(const QString& title) const;

@@ -96,6 +96,21 @@ TEST_F(AtTheBoxes, ClicksAndKeysAreTakenInTheOrderTheyWereMade) {
     desk.wait_until("the keys typed since to put it away", [&] { return !desk.shows(notice); });
 }
 
+TEST_F(AtTheBoxes, APointerThatMovesOnWhileTheProgramCatchesUpLeavesEachKeyItsTurn) {
+    const QPoint from = open_report(2);
+    // Each move waits in line between two digits, and the pointer goes on moving as they are taken.
+    std::unique_ptr<QProcess> hand;
+    desk.while_busy([&] {
+        for (const QChar digit : QString{"15012026"})
+            desk.type(digit).run("xdotool", {"mousemove", QString::number(from.x() + digit.digitValue()),
+                                             QString::number(from.y() + 100)});
+        hand = desk.launch("xdotool", QString{"mousemove 100 700 mousemove 110 700 "}.repeated(500).split(
+                                          ' ', Qt::SkipEmptyParts));
+    });
+    ASSERT_TRUE(hand->waitForFinished());
+    EXPECT_EQ(text_before(), "15/01/2026");
+}
+
 TEST_F(AtTheBoxes, TheLookUpListDropsTheKeysTypedAfterEnterOrEscUpToAClick) {
     desk.choose('r', 9).back_at_work();
     const QPoint date_from = desk.type("1120\t2110\t").box_in_hand();

@@ -170,11 +170,18 @@ void Desktop::repaint_now() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
-void KeysAhead::arrived(const QKeyEvent& key) {
-    if (!clock_.isValid())
-        clock_.start();
-    const std::int64_t lag = clock_.elapsed() - static_cast<std::int64_t>(key.timestamp());
-    lag_ = std::min(lag_.value_or(lag), lag);
+void KeysAhead::arrived(const QInputEvent& input) {
+    const auto stamp = static_cast<std::int64_t>(input.timestamp());
+    if (input.type() == QEvent::KeyPress) {
+        if (!clock_.isValid())
+            clock_.start();
+        const std::int64_t lag = clock_.elapsed() - stamp;
+        lag_ = std::min(lag_.value_or(lag), lag);
+    }
+    // Input arrives in the order made, so a click stamped alike to the millisecond is still the later.
+    if (input.type() == QEvent::MouseButtonPress && before_ && asked_at_ && !is_before(input, *asked_at_))
+        before_.reset();
+    last_made_ = stamp;
 }
 
 std::optional<std::int64_t> KeysAhead::moment() const {
@@ -192,8 +199,10 @@ bool KeysAhead::is_before(const QInputEvent& input, std::int64_t moment) {
 }
 
 void KeysAhead::discard() {
-    if (const std::optional<std::int64_t> now = moment())
+    if (const std::optional<std::int64_t> now = moment()) {
         before_ = now;
+        asked_at_ = last_made_;
+    }
 }
 
 bool KeysAhead::is_discarded(const QKeyEvent& key) {
@@ -222,12 +231,11 @@ bool Desktop::eventFilter(QObject* receiver, QEvent* event) {
             event->accept();
             return true;
         }
-        if (type == QEvent::KeyPress && receiver->isWindowType())
-            keys_ahead_.arrived(key);
     }
     QWidget* control = nullptr;
     if (receiver->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
         const auto& input = static_cast<QInputEvent&>(*event);
+        keys_ahead_.arrived(input);
         if (!notice_shown_at_ || !KeysAhead::is_before(input, *notice_shown_at_))
             clear_notice();
     }

@@ -25,13 +25,14 @@ using Action = std::function<void()>;
 /// window system stamps on each. Its clock is read off the keys that arrive without delay.
 class KeysAhead {
 public:
-    /// Each key as it arrives.
-    void arrived(const QKeyEvent& key);
+    /// Each key press and click as it reaches its window, in the order made.
+    void arrived(const QInputEvent& input);
     /// A moment of the window system's clock that has surely passed; none until some input has arrived.
     std::optional<std::int64_t> moment() const;
     static bool is_before(const QInputEvent& input, std::int64_t moment);
 
-    /// From now on, the keys stamped before now are dropped.
+    /// From now on, the keys stamped before now are dropped, up to the first click made after the input
+    /// that is being acted on: what is typed after that click is meant for what it clicked.
     void discard();
     bool is_discarded(const QKeyEvent& key);
 
@@ -39,7 +40,11 @@ private:
     QElapsedTimer clock_;
     /// Our clock less the window system's, as little as it has been seen.
     std::optional<std::int64_t> lag_;
+    /// The stamp of the last input that has arrived.
+    std::optional<std::int64_t> last_made_;
     std::optional<std::int64_t> before_;
+    /// While keys are dropped: the stamp of the input that asked for it.
+    std::optional<std::int64_t> asked_at_;
 };
 
 class Desktop : public QMainWindow {

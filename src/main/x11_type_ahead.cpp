@@ -27,13 +27,16 @@ bool is_key(int type) {
     return type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE;
 }
 
-/// The same input, but for what the server changes in it when a client sends it: the flag and the sequence.
-bool is_same(const xcb_key_press_event_t& one, const xcb_key_press_event_t& other) {
+/// Our own copy of a held input, back from the server, which marks it as sent and gives it a sequence of its
+/// own. A program that types makes real inputs alike to the millisecond, so the mark is what tells them
+/// apart.
+bool is_copy_of(const xcb_key_press_event_t& input, const xcb_key_press_event_t& held) {
     constexpr std::size_t after_sequence = offsetof(xcb_key_press_event_t, time);
-    return type_of(&one) == type_of(&other) && one.detail == other.detail &&
-           std::memcmp(reinterpret_cast<const char*>(&one) + after_sequence,
-                       reinterpret_cast<const char*>(&other) + after_sequence,
-                       sizeof one - after_sequence) == 0;
+    return (input.response_type & sent_by_a_client) != 0 && type_of(&input) == type_of(&held) &&
+           input.detail == held.detail &&
+           std::memcmp(reinterpret_cast<const char*>(&input) + after_sequence,
+                       reinterpret_cast<const char*>(&held) + after_sequence,
+                       sizeof input - after_sequence) == 0;
 }
 
 } // namespace
@@ -66,8 +69,13 @@ bool X11TypeAhead::eventFilter(QObject* receiver, QEvent* event) {
 
 bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) {
     const int type = type_of(native);
-    if (is_input(type))
-        return !lets_through(*static_cast<Input*>(native));
+    if (is_input(type)) {
+        const bool is_through = lets_through(*static_cast<Input*>(native));
+        // The toolkit drops a motion when a later one waits behind it, and so it would drop our copy of a
+        // held one, which nothing would send again. While input is held, motion is folded in `hold` instead.
+        QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, held_.empty());
+        return !is_through;
+    }
     if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
         if (const auto& focus = *static_cast<xcb_focus_in_event_t*>(native);
             focus.detail != XCB_NOTIFY_DETAIL_POINTER)
@@ -76,7 +84,7 @@ bool X11TypeAhead::nativeEventFilter(const QByteArray&, void* native, qintptr*) 
 }
 
 bool X11TypeAhead::lets_through(Input& input) {
-    if (is_resent_ && is_same(input, held_.front())) {
+    if (is_resent_ && is_copy_of(input, held_.front())) {
         is_resent_ = false;
     } else {
         hold(input);

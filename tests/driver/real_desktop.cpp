@@ -63,6 +63,12 @@ std::unique_ptr<QProcess> RealDesktop::start_tavo(const Path& program_folder) co
     return tavo;
 }
 
+std::unique_ptr<QProcess> RealDesktop::launch(const QString& program, const QStringList& arguments) const {
+    auto process = std::make_unique<QProcess>();
+    start(*process, program, arguments);
+    return process;
+}
+
 QString RealDesktop::run(const QString& program, const QStringList& arguments) const {
     QProcess process;
     start(process, program, arguments);
@@ -106,43 +112,60 @@ const RealDesktop& RealDesktop::press(const QString& keys) const {
 }
 
 const RealDesktop& RealDesktop::click(QPoint at) const {
-    run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    QStringList steps{"click", "1"};
+    // A move to where the pointer is already would wait for a motion that never comes.
+    const QRegularExpressionMatch pointer =
+        QRegularExpression{R"(x:(\d+) y:(\d+))"}.match(run("xdotool", {"getmouselocation"}));
+    if (QPoint{pointer.captured(1).toInt(), pointer.captured(2).toInt()} != at)
+        steps = QStringList{"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())} + steps;
+    run("xdotool", steps);
     return *this;
 }
 
 namespace {
 
-/// What shows the colour of a selection, if it is one box: while the screen repaints, the box that was in
-/// hand may still show its own.
-std::optional<QRect> one_selection(const QImage& display) {
+/// All that shows the colour of a selection.
+QRect selected_area(const QImage& display) {
     QRect selected;
     for (int y = 0; y < display.height(); ++y)
         for (int x = 0; x < display.width(); ++x)
             if (display.pixelColor(x, y) == colour::deep_selection)
                 selected |= QRect{x, y, 1, 1};
-    if (selected.isEmpty())
-        return std::nullopt;
+    return selected;
+}
+
+/// While the screen repaints, the box that was in hand may still show its own selection beside the new one.
+bool is_one_box(const QImage& display, const QRect& selected) {
     for (int x = selected.left(); x <= selected.right(); ++x) {
         bool column_selected = false;
         for (int y = selected.top(); y <= selected.bottom() && !column_selected; ++y)
             column_selected = display.pixelColor(x, y) == colour::deep_selection;
         if (!column_selected)
-            return std::nullopt;
+            return false;
     }
-    return selected;
+    return true;
 }
 
 } // namespace
 
+QImage RealDesktop::picture() const {
+    const QString file = to_qstring(home_ / "display.png");
+    run("import", {"-window", "root", file});
+    return QImage{file};
+}
+
 QPoint RealDesktop::box_in_hand(QPoint left) const {
-    const QString picture = to_qstring(home_ / "display.png");
-    std::optional<QRect> selected;
+    QRect selected;
     wait_until("a box in hand", [&] {
-        run("import", {"-window", "root", picture});
-        selected = one_selection(QImage{picture});
-        return selected && !selected->contains(left);
+        const QImage display = picture();
+        selected = selected_area(display);
+        return !selected.isEmpty() && is_one_box(display, selected) && !selected.contains(left);
     });
-    return selected->center();
+    return selected.center();
+}
+
+const RealDesktop& RealDesktop::no_box_in_hand() const {
+    return wait_until("no box in hand", [&] { return selected_area(picture()).isEmpty(); });
 }
 
 bool RealDesktop::shows(const QString& title) const {

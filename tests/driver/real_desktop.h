@@ -3,6 +3,7 @@
 
 #include "support/support.h"
 
+#include <QImage>
 #include <QProcess>
 
 namespace tavo {
@@ -15,6 +16,8 @@ public:
 
     /// Starts tavo in that program folder.
     std::unique_ptr<QProcess> start_tavo(const Path& program_folder) const;
+    /// Starts a program on this display, and leaves it running.
+    std::unique_ptr<QProcess> launch(const QString& program, const QStringList& arguments) const;
 
     /// Waits until the window that has the keyboard has `title` in its title. Throws when none does in time.
     const RealDesktop& wait_for(const QString& title) const;
@@ -31,6 +34,8 @@ public:
     /// The middle of the box in hand, found by the colour of what is selected in it, as Tab leaves it. Waits
     /// until one box shows a selection, and one that does not cover `left`, the box that was in hand before.
     QPoint box_in_hand(QPoint left = {-1, -1}) const;
+    /// Waits until no box shows a selection: the screen that had one in hand has closed.
+    const RealDesktop& no_box_in_hand() const;
     /// Whether a window of this program with that title shows.
     bool shows(const QString& title) const;
     /// Presses them and waits until another window has the keyboard, whatever its title.
@@ -44,6 +49,8 @@ public:
 
 private:
     QString focused_title() const;
+    /// Of the whole display, as it is now.
+    QImage picture() const;
     void start(QProcess& process, const QString& program, const QStringList& arguments) const;
 
     ScratchFolder home_;

@@ -18,17 +18,16 @@ protected:
         return desk.box_in_hand();
     }
 
+    /// Waits until the report screen has gone, so that the next box in hand is not one of its own.
+    void close_report() const {
+        desk.press("Escape");
+        desk.no_box_in_hand();
+    }
+
     /// What the box in hand holds. As keys are taken in order, all that was typed before has had its effect.
-    /// Keys typed before the program has caught up with an Enter or an Esc in the look-up list are dropped,
-    /// so they are pressed until it takes them.
     QString box_text() const {
-        desk.run("xsel", {"--clipboard", "--clear"});
-        QString text;
-        desk.wait_until("the box's text", [&] {
-            desk.press("ctrl+a ctrl+c");
-            return !(text = desk.run("xsel", {"--clipboard", "--output"})).isEmpty();
-        });
-        return text;
+        desk.press("ctrl+a");
+        return desk.copy();
     }
     /// The same, of the box before it.
     QString text_before() const {
@@ -58,8 +57,7 @@ TEST_F(AtTheBoxes, AClickIntoTheBoxInHandTypesOverWhatItHolds) {
         const QPoint in_hand = *keys_before ? desk.type(keys_before).box_in_hand(first) : first;
         desk.click(in_hand).type(typed);
         EXPECT_EQ(text_before(), shown) << "bar " << bar << " after " << keys_before;
-        desk.press("Escape");
-        desk.back_at_work();
+        close_report();
     }
 }
 
@@ -68,7 +66,10 @@ TEST_F(AtTheBoxes, AClickIntoAFilledBoxTypesOverWhatItHolds) {
     desk.choose('r', 9).back_at_work();
     const QPoint date_from = desk.type("1120\t2110\t").box_in_hand();
     const QPoint date_to = desk.press("Tab").box_in_hand(date_from);
-    const QPoint account_from = desk.press("shift+Tab shift+Tab shift+Tab").box_in_hand(date_to);
+    // One key at a time: a picture taken after several may show a box that the focus only passes through.
+    desk.press("shift+Tab").box_in_hand(date_to);
+    const QPoint account_to = desk.press("shift+Tab").box_in_hand(date_from);
+    const QPoint account_from = desk.press("shift+Tab").box_in_hand(account_to);
 
     desk.click(date_to).type("01012000").click(account_from).type("2120");
     EXPECT_EQ(box_text(), "2120");
@@ -95,11 +96,51 @@ TEST_F(AtTheBoxes, ClicksAndKeysAreTakenInTheOrderTheyWereMade) {
     desk.wait_until("the keys typed since to put it away", [&] { return !desk.shows(notice); });
 }
 
-TEST_F(AtTheBoxes, TheLookUpListDropsTheKeysTypedAfterEnterOrEsc) {
+TEST_F(AtTheBoxes, APointerThatMovesOnWhileTheProgramCatchesUpLeavesEachKeyItsTurn) {
+    const QPoint from = open_report(2);
+    // Each move waits in line between two digits, and the pointer goes on moving as they are taken.
+    std::unique_ptr<QProcess> hand;
+    desk.while_busy([&] {
+        for (const QChar digit : QString{"15012026"})
+            desk.type(digit).run("xdotool", {"mousemove", QString::number(from.x() + digit.digitValue()),
+                                             QString::number(from.y() + 100)});
+        hand = desk.launch("xdotool", QString{"mousemove 100 700 mousemove 110 700 "}.repeated(500).split(
+                                          ' ', Qt::SkipEmptyParts));
+    });
+    ASSERT_TRUE(hand->waitForFinished());
+    EXPECT_EQ(text_before(), "15/01/2026");
+}
+
+TEST_F(AtTheBoxes, TheLookUpListDropsTheKeysTypedAfterEnterOrEscUpToAClick) {
     desk.choose('r', 9).back_at_work();
-    for (const QString keys : {"F5 Down Return 3 0", "F5 Escape 3 0"}) {
-        desk.press_ahead(keys);
-        EXPECT_EQ(box_text(), "1011") << keys.toStdString();
+    const QPoint date_from = desk.type("1120\t2110\t").box_in_hand();
+    const QPoint account_to = desk.press("shift+Tab").box_in_hand(date_from);
+    desk.press("shift+Tab").box_in_hand(account_to);
+
+    // The keys typed before the click were meant for the list; those after it for the box clicked.
+    const struct {
+        const char* in_the_list;
+        const char* typed_after_the_click;
+        const char* from;
+    } cases[] = {
+        {"F5 Down Return 3 0", "2120", "1130"},
+        {"F5 Escape 3 0", "2130", "1130"},
+    };
+    for (const auto& [in_the_list, typed_after_the_click, from] : cases) {
+        desk.while_busy([&] { desk.press(in_the_list).click(account_to).type(typed_after_the_click); });
+        EXPECT_EQ(box_text(), typed_after_the_click) << in_the_list;
+        EXPECT_EQ(text_before(), from) << in_the_list;
+    }
+}
+
+TEST_F(AtTheBoxes, EachKeyIsTakenInItsTurn) {
+    // Typed at once, a key may be alike to the one before it to the millisecond, and the program may be
+    // sending itself a copy of that one at the time. That happens rarely, as the program starts to fall
+    // behind, so this is done many times, and each time the box is typed over.
+    desk.choose('r', 9).back_at_work();
+    for (int round = 1; round <= 80; ++round) {
+        desk.press("1 2 1 2 1 2 1");
+        ASSERT_EQ(box_text(), "1212121") << "round " << round;
     }
 }
 

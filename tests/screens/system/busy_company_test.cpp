@@ -43,6 +43,9 @@ TEST(BusyCompany, ASaveAndAReportAreRefusedWhileAnotherProgramHoldsTheLockAndGoT
     const std::vector<std::string> before = ledger();
     const Desk desk{installation, "Merivane Limited"};
     desk.log_in("SU", "123").choose('t', 1).type("jv\n\n\n7210\nPaper\n40\n\n1130\n\n\n40\n");
+    // Back in the last amount once the program has caught up: taken earlier, the lock would refuse the
+    // check of an account on the way instead of the save.
+    EXPECT_EQ(desk.press("shift+Tab").copy(), "40.00");
     {
         const OutsideProgram outside{demo};
         desk.press("F9");

@@ -30,9 +30,6 @@ public:
     /// Takes the steps while the program is held still, as if it were busy, so that what they type and click
     /// waits for it.
     const Desk& while_busy(const std::function<void()>& steps) const;
-    const Desk& press_ahead(const QString& keys) const {
-        return while_busy([&] { press(keys); });
-    }
     /// Waits for a message box, reads it and answers it with that key.
     std::string take_message(const QString& answer = "Return") const;
     /// The same, for one that leads back to the main window.

@@ -59,6 +59,7 @@ private:
     void remove();
     void print();
     void tell(CodeRefused refused);
+    void show_as_it_stands(std::string_view code);
 
     const CodeTable& codes_;
     std::shared_ptr<const ResultSet> rows_ = query();
@@ -190,7 +191,17 @@ void frmBrow3List::save() {
     if (refused == CodeRefusal::duplicate)
         return focus(txtCode);
     requery(typed.code);
+    if (refused == CodeRefusal::changed)
+        show_as_it_stands(typed.code);
     enter(Mode::browsing);
+}
+
+/// After another operator's change, the boxes show the code as it now is, or nothing once it is gone.
+void frmBrow3List::show_as_it_stands(std::string_view code) {
+    if (const std::optional<ShownCode> now = read_code(app.books(), codes_, code))
+        txtName.set_value(now->code.name);
+    else
+        show_blanks();
 }
 
 void frmBrow3List::cancel() {

@@ -1,5 +1,6 @@
 // The chart of accounts, the code tables and their dialogs.
 #include "accounts/rules/chart_upkeep.h"
+#include "accounts/rules/code_tables.h"
 #include "accounts/screens/gl_addac.h"
 #include "accounts/screens/gl_addjc.h"
 #include "dorvanix/dialogs/cpoplist.h"
@@ -242,6 +243,24 @@ TEST_F(ChartScreens, ALookUpListNeedsTheRightOfEachCodeScreen) {
             op.press(Qt::Key_Escape);
         }
     }
+}
+
+TEST_F(ChartScreens, ARenameOverAnotherCopysRenameOfTheCodeWritesNothing) {
+    Operator& op = log_in().choose("15");
+    op.click("cmdEdit");
+    EXPECT_EQ(op.text("txtCode"), "JV");
+    {
+        Books other{installation.demo()};
+        ASSERT_FALSE(
+            rename_code(other, journal_codes, "JV", "Theirs", read_code(other, journal_codes, "JV")->row));
+    }
+    op.type("Mine\n\n");
+    EXPECT_EQ(op.take_message(),
+              "Another user has changed or deleted Journal Code JV, your change has not been "
+              "saved ! Please make it again.");
+    EXPECT_EQ(op.text("txtName"), "Theirs");
+    EXPECT_THAT(op.grid("grdBrow3List")[0].toStdString(), StartsWith("JV|Theirs|"));
+    EXPECT_THAT(journal(), Contains(StartsWith("JV|Theirs|")));
 }
 
 TEST_F(ChartScreens, KeepsJournalCodes) {

@@ -8,6 +8,8 @@
 namespace tavo {
 
 constexpr std::string_view company_settings_file = "CO_SYS.MEM";
+/// What the operator calls that file's values.
+constexpr Text company_parameters{"the company parameters", "公司參數", "公司参数"};
 
 /// The initial values are those of a new file. Texts are stored text, in the code page in force.
 struct CompanySettings {

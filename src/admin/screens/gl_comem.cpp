@@ -23,7 +23,6 @@ constexpr Text naming{"Naming Convention", "報表名稱", "报表名称"};
 constexpr Text alter{"Alter Table", "修改表格"};
 constexpr Text altering{"Changing database structure...please wait !", "正在修改資料庫表格結構．．．請稍候！",
                         "正在修改资料库表格结构．．．请稍候！"};
-constexpr Text parameters{"the company parameters", "公司參數", "公司参数"};
 constexpr Text msg_changesuccess{"Change database structure successfully !", "您已成功修改資料庫表格結構！",
                                  "您已成功修改资料库表格结构！"};
 
@@ -103,7 +102,7 @@ private:
 
     /// The screen closes with the other operator's values in force; opened again, it shows them.
     void take_stored_settings() {
-        poperror(app, catalogue.msg_changed_meanwhile.arg(say(text::parameters)));
+        poperror(app, catalogue.msg_changed_meanwhile.arg(say(company_parameters)));
         release();
         app.desktop.close_all_screens();
         apply_values(stored_company_settings(app.sele_dir()).value_or(Settings{}), app.company);

@@ -127,6 +127,11 @@ constexpr Entry entries[] = {
      &Catalogue::msg_enter_confirm,
      {"press {Enter} key after inputting!", "輸入資料後請按 {回車} 鍵確認！",
       "输入资料后请按 {回车} 键确认！"}},
+    {"msg_changed_meanwhile",
+     &Catalogue::msg_changed_meanwhile,
+     {"Another user has changed or deleted %1, your change has not been saved ! Please make it again.",
+      "其他用戶已更改或刪除%1，您的修改未能存檔！請重新修改。",
+      "其他用户已更改或删除%1，您的修改未能存档！请重新修改。"}},
 
     {"chr_acc_no", &Catalogue::chr_acc_no, {"A/C No.", "科目編號", "科目编号"}},
     {"chr_acc_name", &Catalogue::chr_acc_name, {"A/C Name", "科目名稱", "科目名称"}},

@@ -38,6 +38,8 @@ struct Catalogue {
     QString msg_notinstallprinter;
     QString msg_reserve_jcode;
     QString msg_enter_confirm;
+    /// %1 names what was changed.
+    QString msg_changed_meanwhile;
 
     QString chr_acc_no;
     QString chr_acc_name;

@@ -83,6 +83,23 @@ void save_company_settings(Transaction& write, const CompanySettings& settings) 
     save_settings(write, company_settings_file, named_values(settings));
 }
 
+AsRead company_settings_as_read(Folder& books, const CompanySettings& settings) {
+    AsRead file = AsRead::file(books, company_settings_file);
+    const std::optional<Settings> stored =
+        file.file_bytes() ? decode_settings(*file.file_bytes()) : std::nullopt;
+    CompanySettings read = settings;
+    if (stored)
+        apply_values(*stored, read);
+    return named_values(read) == named_values(settings) ? file : AsRead::outdated();
+}
+
+bool save_company_settings(Transaction& write, const CompanySettings& settings, const AsRead& as_read) {
+    if (AsRead::file(write.folder(), company_settings_file) != as_read)
+        return false;
+    save_company_settings(write, settings);
+    return true;
+}
+
 CompanySettings chk_sys_mem(Books& books, RootTables& root, RowNumber register_row,
                             const CompanySettings& previous, Date today, CodePage code_page,
                             std::optional<DamagedSettings>* damaged) {

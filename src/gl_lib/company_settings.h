@@ -2,11 +2,14 @@
 #pragma once
 
 #include "gl_lib/books.h"
+#include "platform/store/as_read.h"
 #include "platform/store/settings_file.h"
 
 namespace tavo {
 
 constexpr std::string_view company_settings_file = "CO_SYS.MEM";
+/// What the operator calls that file's values.
+constexpr Text company_parameters{"the company parameters", "公司參數", "公司参数"};
 
 /// The initial values are those of a new file. Texts are stored text, in the code page in force.
 struct CompanySettings {
@@ -63,6 +66,13 @@ struct CompanySettings {
 bool load_company_settings(Transaction& write, CompanySettings& settings,
                            std::optional<DamagedSettings>* damaged = nullptr);
 void save_company_settings(Transaction& write, const CompanySettings& settings);
+
+/// The company's file as a screen that shows `settings` reads it. When the file holds other values, another
+/// operator has saved since this copy read them, and the file counts as changed already.
+AsRead company_settings_as_read(Folder& books, const CompanySettings& settings);
+/// Writes nothing, and gives false, when the file is no longer `as_read`.
+[[nodiscard]] bool save_company_settings(Transaction& write, const CompanySettings& settings,
+                                         const AsRead& as_read);
 
 /// At company open: loads or creates the file, repairs and saves it, and copies title and type into the
 /// company's row of the register. Captions and contacts that the file lacks come from the company opened

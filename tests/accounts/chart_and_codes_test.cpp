@@ -24,17 +24,18 @@ protected:
     }
 
     std::vector<std::string> accounts() { return rows_of(books.chtacc(), {"acc_no", "acc_name"}); }
+    AsRead shown(std::string_view acc_no) { return read_account(books, acc_no).value().row; }
 
     TestBooks books;
 };
 
 TEST_F(ChartAndCodes, ASaveTakesTheLastFreeRowAndAQuickAddAppends) {
-    EXPECT_FALSE(delete_account(books, "3000"));
-    EXPECT_FALSE(delete_account(books, "4000"));
+    EXPECT_FALSE(delete_account(books, "3000", shown("3000")));
+    EXPECT_FALSE(delete_account(books, "4000", shown("4000")));
     EXPECT_FALSE(append_account(books, {"9000", "Quick", "CA"}));
     EXPECT_FALSE(save_new_account(books, {"5000", "New", "CA"}));
-    EXPECT_FALSE(save_changed_account(books, {"1000", "Till", "CA"}));
-    EXPECT_FALSE(save_changed_account(books, {"9000", "Quicker", "CA"}));
+    EXPECT_FALSE(save_changed_account(books, {"1000", "Till", "CA"}, shown("1000")));
+    EXPECT_FALSE(save_changed_account(books, {"9000", "Quicker", "CA"}, shown("9000")));
 
     EXPECT_THAT(accounts(), ElementsAre("2000|Loan", "1000|Till", "5000|New", "9000|Quicker"));
     EXPECT_EQ(books.chtacc().row_count(), 5u);
@@ -46,9 +47,9 @@ TEST_F(ChartAndCodes, ARefusedWriteOfTheChartChangesNothing) {
     EXPECT_EQ(save_new_account(books, {"1000", "", ""}), AccountRefusal::duplicate);
     EXPECT_EQ(append_account(books, {"1000", "Again", "CA"}), AccountRefusal::duplicate);
     EXPECT_EQ(append_account(books, {"100", "  ", ""}), AccountRefusal::no_name);
-    EXPECT_EQ(save_changed_account(books, {"1000", "Cash", ""}), AccountRefusal::no_type);
-    EXPECT_EQ(save_changed_account(books, {"7000", "Converted meanwhile", "CA"}), AccountRefusal::gone);
-    EXPECT_EQ(delete_account(books, "2000"), AccountRefusal::in_use);
+    EXPECT_EQ(save_changed_account(books, {"1000", "Cash", ""}, shown("1000")), AccountRefusal::no_type);
+    EXPECT_EQ(save_changed_account(books, {"7000", "Converted meanwhile", "CA"}, {}), AccountRefusal::gone);
+    EXPECT_EQ(delete_account(books, "2000", shown("2000")), AccountRefusal::in_use);
     EXPECT_EQ(renumber_account(books, "1000", "3000"), AccountRefusal::duplicate);
     EXPECT_EQ(renumber_account(books, "7000", "7001"), AccountRefusal::gone);
     EXPECT_EQ(state_of_files(books.path()), before);
@@ -95,9 +96,10 @@ TEST_F(ChartAndCodes, ACodeThatIsTakenUsedOrLockedIsRefused) {
         Books other{books.path()};
         const std::optional<Lock> lock = other.group(1).lock_row(2);
         EXPECT_EQ(add_code(books, groups, {"NEW", "New"}), CodeRefusal::locked);
-        EXPECT_EQ(rename_code(books, groups, "CAS", "Renamed"), CodeRefusal::locked);
+        EXPECT_EQ(rename_code(books, groups, "CAS", "Renamed", read_code(books, groups, "CAS")->row),
+                  CodeRefusal::locked);
         EXPECT_EQ(delete_code(books, groups, "CAS"), CodeRefusal::locked);
-        EXPECT_FALSE(rename_code(books, groups, "CASH", "Money"));
+        EXPECT_FALSE(rename_code(books, groups, "CASH", "Money", read_code(books, groups, "CASH")->row));
     }
     EXPECT_FALSE(delete_code(books, groups, "CAS"));
     EXPECT_FALSE(add_code(books, groups, {"CAS", "Back"}));

@@ -308,7 +308,8 @@ TEST_F(AddingACompany, ItsDataCanBeEditedByOneStationAtATime) {
         meanwhile.cosyscotel = "12345";
         Folder folder{target};
         put_settings(folder, meanwhile);
-        edit.save({"Bolt", "", {2024, 1, 2}, {{2025, 1, 1}, {2025, 1, 1}}}, {}, CodePage::western());
+        EXPECT_TRUE(
+            edit.save({"Bolt", "", {2024, 1, 2}, {{2025, 1, 1}, {2025, 1, 1}}}, {}, CodePage::western()));
     }
     EXPECT_THAT(added_rows(), ElementsAre("2|Bolt|20240102|" + target.string() + "|"));
     const CompanySettings settings = saved_settings(target);
@@ -319,6 +320,24 @@ TEST_F(AddingACompany, ItsDataCanBeEditedByOneStationAtATime) {
     remove_file(target / "CO_SYS.MEM");
     EXPECT_EQ(std::get<CompanyEdit::Refusal>(CompanyEdit::begin(globals.root, 2)), settings_lost);
     EXPECT_TRUE(globals.root.comp_sys().lock_file());
+}
+
+TEST_F(AddingACompany, AnEditOfDataThatTheParametersScreenSavedMeanwhileWritesNothing) {
+    ASSERT_EQ(add(), "added");
+    auto edit = std::get<CompanyEdit>(CompanyEdit::begin(globals.root, 2));
+    CompanySettings meanwhile = saved_settings(target);
+    meanwhile.cosysedate = {2025, 6, 30};
+    Folder folder{target};
+    put_settings(folder, meanwhile);
+
+    const std::string before = state_of_files(target) + state_of_files(globals.root.path());
+    EXPECT_FALSE(
+        edit.save({"Bolt", "", {2024, 1, 2}, {{2025, 1, 1}, {2025, 1, 1}}}, {}, CodePage::western()));
+    EXPECT_EQ(state_of_files(target) + state_of_files(globals.root.path()), before);
+    ASSERT_TRUE(edit.read());
+    EXPECT_EQ(edit.data().period.end, Date(2025, 6, 30));
+    EXPECT_TRUE(edit.save({"Bolt", "", {2024, 1, 2}, {{2025, 1, 1}, {2025, 1, 1}}}, {}, CodePage::western()));
+    EXPECT_EQ(saved_settings(target).cosysedate, Date(2025, 1, 1));
 }
 
 } // namespace

@@ -43,11 +43,13 @@ TEST_F(Users, OnlyTheFirstBecomesTheSupervisor) {
 }
 
 TEST_F(Users, ACopyHasTheRightsOfItsSourceAndNoOthers) {
+    MenuRights leftover = rights_of("A"); // left behind by an earlier user of that id
+    leftover.mark_all(true);
+    ASSERT_TRUE(save_rights(books, "A", leftover));
     MenuRights few = rights_of("SU");
-    save_rights(books, "A", few); // left behind by an earlier user of that id
     few.mark_all(false);
     few.mark(1, true);
-    save_rights(books, "SU", few);
+    ASSERT_TRUE(save_rights(books, "SU", few));
 
     const CodePage big5 = CodePage::big5();
     ASSERT_EQ(copy_user(books, "SU", {"A", big5.encode(u"A陳大文會計部"), stored_password("", {})}, big5),

@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr Period march{{2024, 3, 1}, {2024, 3, 31}};
 
@@ -183,6 +184,19 @@ TEST_F(Bank, SavesOnlyChangedLinesThatAreStillAsListed) {
     EXPECT_THAT(marks.save(books), ElementsAre(1, 2, 3));
     EXPECT_THAT(stored_marks(), ElementsAre("1010|1|1|20240212", "1010|2||", "1020|3|1|20240303", "1010|6|0|",
                                             "1010|5|1|20240331"));
+}
+
+TEST_F(Bank, LeavesAloneALineThatAnotherOperatorHasMarkedMeanwhile) {
+    PresentedMarks marks{books, "1010", all_dates};
+    marks.mark(1, march.end);
+    marks.mark(2, march.end);
+    Books other{books.path()};
+    change_line(other, 3, [](Gl& gl, Record& line) {
+        line.set(gl.ana_code, "1").set(gl.due_date, {2024, 3, 15});
+    });
+
+    EXPECT_THAT(marks.save(books), ElementsAre(1));
+    EXPECT_THAT(stored_marks(), IsSupersetOf({"1010|2|1|20240315", "1010|3|1|20240331"}));
 }
 
 } // namespace

@@ -64,6 +64,11 @@ std::optional<Account> find_account(Books& books, std::string_view acc_no) {
     return row ? std::optional{Account::of(books.chtacc(), *row)} : std::nullopt;
 }
 
+std::optional<ShownAccount> read_account(Books& books, std::string_view acc_no) {
+    const std::optional<Record> row = find_row(books, acc_no);
+    return row ? std::optional{ShownAccount{Account::of(books.chtacc(), *row), AsRead{row}}} : std::nullopt;
+}
+
 AccountRefused append_account(Books& books, const Account& account) {
     Transaction write{books};
     if (const AccountRefused refused = check_new_account(books, account))
@@ -83,12 +88,14 @@ AccountRefused save_new_account(Books& books, const Account& account) {
     return {};
 }
 
-AccountRefused save_changed_account(Books& books, const Account& account) {
+AccountRefused save_changed_account(Books& books, const Account& account, const AsRead& shown) {
     if (const AccountRefused refused = check_details(account))
         return refused;
     Transaction write{books};
     ChtAcc& chart = books.chtacc();
     const std::optional<Record> old_row = find_row(books, account.acc_no);
+    if (AsRead{old_row} != shown)
+        return AccountRefusal::changed;
     if (!old_row)
         return AccountRefusal::gone;
     write.remove(*old_row);
@@ -102,11 +109,14 @@ bool is_account_used(Books& books, std::string_view acc_no) {
     return books.gl().find("acc_no", {acc_no}).has_value();
 }
 
-AccountRefused delete_account(Books& books, std::string_view acc_no) {
+AccountRefused delete_account(Books& books, std::string_view acc_no, const AsRead& shown) {
     Transaction write{books};
     if (is_account_used(books, acc_no))
         return AccountRefusal::in_use;
-    if (const std::optional<Record> row = find_row(books, acc_no))
+    const std::optional<Record> row = find_row(books, acc_no);
+    if (AsRead{row} != shown)
+        return AccountRefusal::changed;
+    if (row)
         write.remove(*row);
     write.commit();
     return {};

@@ -28,9 +28,16 @@ Table& writable_table(Books& books, const CodeTable& codes) {
 }
 
 /// Locks are asked for inside the transaction, so that two writes queue instead of one refusing the other.
+/// What an edit shows, and so what its save compares.
+AsRead as_read(const Table& table, const CodeTable& codes, const std::optional<Record>& row) {
+    return {row, {table.text(codes.code_field), table.text(codes.name_field.english)}};
+}
+
 CodeRefused change_row(Transaction& write, Table& table, const CodeTable& codes, std::string_view code,
-                       const std::function<void(Record&)>& change) {
+                       const std::function<void(Record&)>& change, const AsRead* shown = nullptr) {
     std::optional<Record> row = table.find(codes.code_field, {code});
+    if (shown && as_read(table, codes, row) != *shown)
+        return CodeRefusal::changed;
     if (!row)
         return {};
     const std::optional<Lock> lock = table.lock_row(row->number());
@@ -135,11 +142,25 @@ bool is_code_used(Books& books, const CodeTable& codes, std::string_view code) {
     return used;
 }
 
-CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view code, std::string_view name) {
+std::optional<ShownCode> read_code(Books& books, const CodeTable& codes, std::string_view code) {
+    Table& table = writable_table(books, codes);
+    const std::optional<Record> row = table.find(codes.code_field, {code});
+    if (!row)
+        return std::nullopt;
+    const std::string other = has_counter(codes) ? std::to_string((*row)[table.integer(codes.other_field)])
+                                                 : std::string{(*row)[table.text(codes.other_field)]};
+    return ShownCode{{std::string{(*row)[table.text(codes.code_field)]},
+                      std::string{(*row)[table.text(codes.name_field.english)]}, other},
+                     as_read(table, codes, row)};
+}
+
+CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view code, std::string_view name,
+                        const AsRead& shown) {
     Transaction write{books};
     Table& table = writable_table(books, codes);
-    return change_row(write, table, codes, code,
-                      [&](Record& row) { row.set(table.text(codes.name_field.english), name); });
+    return change_row(
+        write, table, codes, code, [&](Record& row) { row.set(table.text(codes.name_field.english), name); },
+        &shown);
 }
 
 CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code) {

@@ -3,6 +3,7 @@
 
 #include "gl_lib/books.h"
 #include "platform/report/report.h"
+#include "platform/store/as_read.h"
 
 namespace tavo {
 
@@ -41,15 +42,26 @@ struct Code {
     std::string other;
 };
 
-enum class CodeRefusal { duplicate, locked, in_use };
+/// `changed`: another operator has renamed or deleted the code since this one was shown it.
+enum class CodeRefusal { duplicate, locked, in_use, changed };
 /// Empty when all went well.
 using CodeRefused = std::optional<CodeRefusal>;
 
 CodeRefused add_code(Books& books, const CodeTable& codes, const Code& code);
+
+/// A code as a screen shows it for an edit, with its code and name as read for the save that follows.
+struct ShownCode {
+    Code code;
+    AsRead row;
+};
+std::optional<ShownCode> read_code(Books& books, const CodeTable& codes, std::string_view code);
+
 bool is_code_used(Books& books, const CodeTable& codes, std::string_view code);
 
-// These two do nothing to a code that is no longer there.
-CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view code, std::string_view name);
+/// Refused when the code or its name is no longer as `shown`.
+CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view code, std::string_view name,
+                        const AsRead& shown);
+/// Does nothing to a code that is no longer there.
 CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code);
 
 } // namespace tavo

@@ -30,6 +30,8 @@ struct EntryRefusal {
         missing_account,
         no_lines,
         ledger_locked,
+        // Saving a template that another operator has changed or deleted since it was opened.
+        changed,
     };
 
     /// `subject` is the journal code or the account that the message names.

@@ -39,6 +39,15 @@ void put_template(Transaction& write, Books& books, const TemplateHeader& header
         write.append(filled(headers.blank().set(headers.v_code, header.v_code)));
 }
 
+/// Its lines and header as read, which a save compares with those that it then finds.
+AsRead template_as_read(Books& books, std::string_view v_code) {
+    const Reading reading{books};
+    std::vector<Record> rows = books.vhsample().seek("v_code", {v_code});
+    if (std::optional<Record> header = books.vhtran().find("v_code", {v_code}))
+        rows.push_back(*header);
+    return AsRead{rows};
+}
+
 } // namespace
 
 std::optional<TemplateHeader> find_template(Books& books, std::string_view v_code) {
@@ -93,6 +102,7 @@ Refused TemplateEntry::check_editrights(std::string_view v_code) {
     const std::optional<TemplateHeader> header = find_template(books_, code);
     EntryLines stored = header ? template_lines(books_, code) : EntryLines{};
     revert();
+    shown_ = template_as_read(books_, code);
     if (!header) {
         mv_code = code;
         enter(EntryState::adding, EntryLines::one_empty());
@@ -117,6 +127,8 @@ Refused TemplateEntry::save() {
     Transaction write{books_};
     if (Refused refused = checkdataok())
         return refused;
+    if (template_as_read(books_, mv_code) != shown_)
+        return EntryRefusal{EntryRefusal::changed, mv_code};
     put_template(write, books_,
                  {mv_code, std::string{trim(mv_name)}, std::string{trim(mj_code)}, user_.gcuserid}, lines);
     write.commit();
@@ -127,6 +139,8 @@ Refused TemplateEntry::save() {
 Refused TemplateEntry::remove() {
     require(state() == EntryState::editing, "only a template that is open for editing is deleted");
     Transaction write{books_};
+    if (template_as_read(books_, mv_code) != shown_)
+        return EntryRefusal{EntryRefusal::changed, mv_code};
     remove_rows(write, books_.vhsample(), mv_code);
     remove_rows(write, books_.vhtran(), mv_code);
     write.commit();

@@ -3,6 +3,7 @@
 
 #include "accounts/rules/entry.h"
 #include "gl_lib/globals.h"
+#include "platform/store/as_read.h"
 
 namespace tavo {
 
@@ -26,7 +27,8 @@ bool is_template_code(std::string_view v_code, CodePage code_page);
 /// Replaces whatever was stored under the code.
 void store_template(Books& books, const TemplateHeader& header, EntryLines lines);
 
-/// One operator's work on a template. Templates take no locks: the last save decides.
+/// One operator's work on a template. Templates take no locks: a save or delete is refused when another
+/// operator has written the template since it was opened.
 class TemplateEntry : public Entry {
 public:
     TemplateEntry(Books& books, CurrentUser user) : books_(books), user_(std::move(user)) {}
@@ -44,6 +46,7 @@ public:
 private:
     Books& books_;
     CurrentUser user_;
+    AsRead shown_;
 };
 
 } // namespace tavo

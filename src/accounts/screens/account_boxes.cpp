@@ -63,7 +63,7 @@ bool AccountBoxes::write(const std::function<AccountRefused()>& change) {
 }
 
 void AccountBoxes::refuse(AccountRefusal refusal) {
-    const auto stop = [this](const Text& why, QWidget* at_fault = nullptr) {
+    const auto stop = [this](const Caption& why, QWidget* at_fault = nullptr) {
         poperror(form_.app, why);
         if (at_fault)
             form_.focus(*at_fault);
@@ -81,6 +81,9 @@ void AccountBoxes::refuse(AccountRefusal refusal) {
         return stop(text::msg_acc_used);
     case AccountRefusal::gone:
         return stop(text::msg_acc_gone);
+    case AccountRefusal::changed:
+        return stop(form_.catalogue.msg_changed_meanwhile.arg(form_.catalogue.chr_acc_no + " " +
+                                                              txtAccNo.text().trimmed()));
     }
 }
 

@@ -59,11 +59,14 @@ private:
     void remove();
     void print();
     void tell(CodeRefused refused);
+    void show_as_it_stands(std::string_view code);
 
     const CodeTable& codes_;
     std::shared_ptr<const ResultSet> rows_ = query();
     Mode mode_ = Mode::browsing;
     std::string old_name_value_;
+    /// The edited code as read, which the save compares with the code as it then stands.
+    AsRead shown_;
 
     grdviewer grdBrow3List{
         this,
@@ -155,8 +158,17 @@ void frmBrow3List::edit() {
     const std::optional<std::size_t> row = grdBrow3List.current_row();
     if (!row)
         return;
-    old_name_value_ = rows_->get(*row, name_column);
-    txtCode.set_value(rows_->get(*row, code_column));
+    const std::string code{rows_->get(*row, code_column)};
+    // The list may be older than another operator's change: the edit starts from the code as it stands.
+    const std::optional<ShownCode> shown = read_code(app.books(), codes_, code);
+    if (!shown) {
+        txtCode.set_value(code);
+        tell(CodeRefusal::changed);
+        return requery(code);
+    }
+    shown_ = shown->row;
+    old_name_value_ = shown->code.name;
+    txtCode.set_value(code);
     txtName.set_value(old_name_value_);
     txtOth.set_value(locale().encode(shown_text(rows_->value(*row, other_column), locale(), true)));
     enter(Mode::editing);
@@ -171,7 +183,7 @@ void frmBrow3List::save() {
         if (mode_ == Mode::adding)
             refused = add_code(app.books(), codes_, typed);
         else if (trim(typed.name) != trim(old_name_value_))
-            refused = rename_code(app.books(), codes_, typed.code, typed.name);
+            refused = rename_code(app.books(), codes_, typed.code, typed.name, shown_);
     });
     if (!written)
         return;
@@ -179,7 +191,17 @@ void frmBrow3List::save() {
     if (refused == CodeRefusal::duplicate)
         return focus(txtCode);
     requery(typed.code);
+    if (refused == CodeRefusal::changed)
+        show_as_it_stands(typed.code);
     enter(Mode::browsing);
+}
+
+/// After another operator's change, the boxes show the code as it now is, or nothing once it is gone.
+void frmBrow3List::show_as_it_stands(std::string_view code) {
+    if (const std::optional<ShownCode> now = read_code(app.books(), codes_, code))
+        txtName.set_value(now->code.name);
+    else
+        show_blanks();
 }
 
 void frmBrow3List::cancel() {
@@ -224,6 +246,9 @@ void frmBrow3List::tell(CodeRefused refused) {
         message_box(app, catalogue.msg_cannot_lock, msg_exclamation);
     else if (refused == CodeRefusal::in_use)
         popmess(app, text::msg_cannot_delete);
+    else if (refused == CodeRefusal::changed)
+        poperror(app, catalogue.msg_changed_meanwhile.arg(say(codes_.code_label) + " " +
+                                                          txtCode.text().trimmed()));
 }
 
 } // namespace

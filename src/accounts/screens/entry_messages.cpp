@@ -92,6 +92,9 @@ void tell(App& app, const EntryRefusal& refusal, Document document) {
         return popmess(app, is_voucher ? text::invalid_voucher : text::invalid_template);
     case EntryRefusal::ledger_locked:
         return poperror(app, text::ledger_locked);
+    case EntryRefusal::changed:
+        return poperror(app, app.catalogue.msg_changed_meanwhile.arg(template_code.in(app.language) + " " +
+                                                                     app.locale().decode(refusal.subject)));
     }
 }
 

@@ -77,6 +77,8 @@ private:
 
     Mode mode_ = Mode::choosing;
     bool datahaschanged_ = false;
+    /// The shown account's row, which its save and delete compare with the row as it then stands.
+    AsRead shown_;
 
     AccountBoxes boxes_{this, text::ctrl_docno_caption};
     clabel lblAccNo{this, "lblAccNo", Text{"A/C No.:", "科目編號", "科目编号"}};
@@ -149,8 +151,10 @@ bool frmACCupd::take_number(LeftBy how) {
 
 /// A number that the chart lacks starts a new account.
 void frmACCupd::requeryform(std::string_view acc_no) {
-    if (const std::optional<Account> account = find_account(app.books(), acc_no))
-        show_account(*account, Mode::editing);
+    std::optional<ShownAccount> shown = read_account(app.books(), acc_no);
+    shown_ = shown ? shown->row : AsRead{};
+    if (shown)
+        show_account(shown->account, Mode::editing);
     else
         show_account({.acc_no = std::string{acc_no}}, Mode::adding);
 }
@@ -211,9 +215,17 @@ void frmACCupd::lookupform() {
 }
 
 bool frmACCupd::save() {
-    const auto save_account = mode_ == Mode::editing ? save_changed_account : save_new_account;
-    if (!boxes_.write([&] { return save_account(app.books(), boxes_.typed()); }))
+    const Account typed = boxes_.typed();
+    AccountRefused refused;
+    const auto save_account = [&] {
+        return refused = mode_ == Mode::editing ? save_changed_account(app.books(), typed, shown_)
+                                                : save_new_account(app.books(), typed);
+    };
+    if (!boxes_.write(save_account)) {
+        if (refused == AccountRefusal::changed)
+            requeryform(typed.acc_no);
         return false;
+    }
     revertform();
     app.desktop.notice(catalogue.msg_save_ok);
     return true;
@@ -233,9 +245,13 @@ bool frmACCupd::asktosave() {
 void frmACCupd::deleteform() {
     const QString account =
         boxes_.txtAccNo.text().trimmed() + " [ " + boxes_.txtAccName.text().trimmed() + "  ] ?";
-    if (yesno(app, catalogue.msg_confirm_delete + account, msg_no) &&
-        boxes_.write([this] { return delete_account(app.books(), boxes_.txtAccNo.value()); }))
+    const std::string acc_no = boxes_.txtAccNo.value();
+    AccountRefused refused;
+    const auto delete_shown = [&] { return refused = delete_account(app.books(), acc_no, shown_); };
+    if (yesno(app, catalogue.msg_confirm_delete + account, msg_no) && boxes_.write(delete_shown))
         return revertform();
+    if (refused == AccountRefusal::changed)
+        return requeryform(acc_no);
     showbutton();
     focus(boxes_.txtAccName);
 }
@@ -252,6 +268,9 @@ void frmACCupd::changeform() {
         !boxes_.write([&] { return renumber_account(app.books(), acc_no, new_acc_no); }))
         return;
     boxes_.txtAccNo.set_value(new_acc_no);
+    // The row now holds the new number, which is not the change of another operator.
+    const std::optional<ShownAccount> renumbered = read_account(app.books(), new_acc_no);
+    shown_ = renumbered ? renumbered->row : AsRead{};
     popmess(app, text::converted);
 }
 

@@ -10,7 +10,7 @@ namespace {
 namespace text {
 
 constexpr Text caption{"Maintain Accounting Voucher Templates", "維護會計傳票模版", "维护会计传票模版"};
-constexpr Text v_code{"Template Code", "模版編號", "模版编号"};
+constexpr const Text& v_code = template_code;
 constexpr Text j_code{"Journal Code", "傳票分類", "凭证类型"};
 
 } // namespace text
@@ -119,6 +119,13 @@ private:
     }
 
     std::string name_to_delete() const override { return template_.mv_code; }
+
+    /// A template that another operator has written meanwhile is shown as it now stands.
+    void focus_on(EntryRefusal::Reason reason) override {
+        if (reason == EntryRefusal::changed)
+            return open(std::string{template_.mv_code});
+        LineEntryForm::focus_on(reason);
+    }
 
     /// A template has no printed form: Print only checks it.
     void printform() override {

@@ -21,12 +21,16 @@ JournalCodeBoxes::JournalCodeBoxes(baseform* form, std::string_view j_code)
     txtJCode.setEnabled(is_blank(j_code));
     txtJNo.setAlignment(Qt::AlignRight);
     txtJNo.show_text("0");
-    if (is_blank(j_code))
-        return;
-    Journal& journal = form->app.books().journal();
-    if (const std::optional<Record> row = journal.find("j_code", {trim_right(j_code)})) {
-        txtJName.set_value((*row)[journal.j_name]);
-        txtJNo.show_text(QString::number((*row)[journal.j_no]));
+    if (!is_blank(j_code))
+        show(trim_right(j_code));
+}
+
+void JournalCodeBoxes::show(std::string_view j_code) {
+    const std::optional<ShownCode> shown = read_code(form_.app.books(), journal_codes, j_code);
+    shown_ = shown ? shown->row : AsRead{};
+    if (shown) {
+        txtJName.set_value(shown->code.name);
+        txtJNo.show_text(QString::fromStdString(shown->code.other));
     }
 }
 
@@ -37,8 +41,9 @@ bool JournalCodeBoxes::add() {
 }
 
 bool JournalCodeBoxes::rename() {
-    return write(
-        [this] { return rename_code(form_.app.books(), journal_codes, txtJCode.value(), txtJName.value()); });
+    return write([this] {
+        return rename_code(form_.app.books(), journal_codes, txtJCode.value(), txtJName.value(), shown_);
+    });
 }
 
 bool JournalCodeBoxes::write(const std::function<CodeRefused()>& change) {
@@ -47,6 +52,12 @@ bool JournalCodeBoxes::write(const std::function<CodeRefused()>& change) {
         return false;
     if (refused == CodeRefusal::locked)
         poperror(form_.app, text::msg_lock_journal);
+    if (refused == CodeRefusal::changed) {
+        const Catalogue& catalogue = form_.catalogue;
+        poperror(form_.app,
+                 catalogue.msg_changed_meanwhile.arg(catalogue.chr_j_code + " " + txtJCode.text().trimmed()));
+        show(txtJCode.value());
+    }
     if (refused == CodeRefusal::duplicate) {
         poperror(form_.app, text::msg_dup_jcode);
         form_.focus(txtJCode);

@@ -20,8 +20,11 @@ struct JournalCodeBoxes {
 
 private:
     bool write(const std::function<CodeRefused()>& change);
+    void show(std::string_view j_code);
 
     baseform& form_;
+    /// The code as it was shown, which a rename compares with the code as it then stands.
+    AsRead shown_;
 };
 
 } // namespace tavo

@@ -45,24 +45,38 @@ std::variant<CompanyEdit, CompanyEdit::Refusal> CompanyEdit::begin(RootTables& r
     if (!lock)
         return Refusal::row_locked;
 
-    const Record row = companies.read(found->number());
-    CompanyEdit edit{root, row.number(), std::move(*lock)};
-    edit.folder_ = trim(row[companies.dbfdir]);
-    const std::optional<Settings> stored = stored_company_settings(edit.folder_);
-    if (!stored)
+    CompanyEdit edit{root, found->number(), std::move(*lock)};
+    edit.folder_ = trim(companies.read(found->number())[companies.dbfdir]);
+    if (!edit.read())
         return Refusal::settings_lost;
-    CompanySettings settings;
-    apply_values(*stored, settings);
-    edit.data_ = {std::string{row[companies.cname]}, std::string{row[companies.co_type]}, row[companies.date],
-                  settings.period()};
     return edit;
 }
 
-void CompanyEdit::save(const CompanyData& edited, CompanySettings remembered, CodePage code_page) {
+bool CompanyEdit::read() {
+    Comp_Sys& companies = root_.comp_sys();
+    const Record row = companies.read(row_);
+    const std::optional<Settings> stored = stored_company_settings(folder_);
+    if (!stored)
+        return false;
+    CompanySettings settings;
+    apply_values(*stored, settings);
+    stored_ = CompanyData::of(settings);
+    data_ = {std::string{row[companies.cname]}, std::string{row[companies.co_type]}, row[companies.date],
+             settings.period()};
+    return true;
+}
+
+bool CompanyEdit::save(const CompanyData& edited, CompanySettings remembered, CodePage code_page) {
     require(!first_fault(edited), "only sound company data are saved");
     // The settings go first: should the register's write fail, the next company open copies the name there.
     Folder company{folder_};
     Transaction write_settings{company};
+    // The row of the register is locked, but the parameters screen may have saved these values meanwhile.
+    // Its other values are none of this edit's business, and stay as they are.
+    CompanySettings now;
+    load_company_settings(write_settings, now);
+    if (CompanyData::of(now) != stored_)
+        return false;
     remembered.cosysfysd = edited.period.start;
     load_company_settings(write_settings, remembered);
     edited.put_into(remembered);
@@ -74,6 +88,7 @@ void CompanyEdit::save(const CompanyData& edited, CompanySettings remembered, Co
     Record row = companies.read(row_);
     write_register.update(edited.put_into(row, companies, code_page));
     write_register.commit();
+    return true;
 }
 
 } // namespace tavo

@@ -16,6 +16,8 @@ struct CompanyData {
     void put_into(CompanySettings& settings) const;
     /// Fills a row of the register, which may hold less of the texts than the settings do.
     Record& put_into(Record& row, const Comp_Sys& companies, CodePage code_page) const;
+
+    bool operator==(const CompanyData&) const = default;
 };
 
 enum class CompanyDataFault { no_name, no_creation_date, no_start, no_end, end_before_start };
@@ -37,8 +39,11 @@ public:
     const CompanyData& data() const { return data_; }
     const Path& folder() const { return folder_; }
 
-    /// `edited` must be free of faults. Settings that the file lacks are taken from `remembered`.
-    void save(const CompanyData& edited, CompanySettings remembered, CodePage code_page);
+    /// `edited` must be free of faults. Settings that the file lacks are taken from `remembered`. False, with
+    /// nothing written, when another operator has saved the company's settings since they were read.
+    [[nodiscard]] bool save(const CompanyData& edited, CompanySettings remembered, CodePage code_page);
+    /// The data as they now stand. False when the settings file is gone or damaged.
+    bool read();
 
 private:
     CompanyEdit(RootTables& root, RowNumber row, Lock lock)
@@ -49,6 +54,8 @@ private:
     Lock lock_;
     Path folder_;
     CompanyData data_;
+    /// The settings file's share of `data_`, as it was read.
+    CompanyData stored_;
 };
 
 } // namespace tavo

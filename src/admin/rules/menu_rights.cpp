@@ -29,12 +29,15 @@ MenuRights menu_rights(Books& books, RootTables& root, std::string_view user_id,
             .set(rights.menu_name, code[menu.prompt(locale.language)])
             .set(rights.has_sub, code[menu.s_flag])
             .set(rights.has_right, get_selected(books, user_id, code[menu.type_no]));
+    rights.stored = AsRead{books.usermenu().seek("user_id", {user_id})};
     return rights;
 }
 
-void save_rights(Books& books, std::string_view user_id, const MenuRights& rights) {
+bool save_rights(Books& books, std::string_view user_id, const MenuRights& rights) {
     Transaction write{books};
     Usermenu& saved = books.usermenu();
+    if (AsRead{saved.seek("user_id", {user_id})} != rights.stored)
+        return false;
     for (std::size_t row = 0; row < rights.size(); ++row) {
         const std::string_view code = rights.get(row, rights.type_no);
         const bool granted = rights.get(row, rights.has_right);
@@ -47,6 +50,7 @@ void save_rights(Books& books, std::string_view user_id, const MenuRights& right
                              .set(saved.selected, granted));
     }
     write.commit();
+    return true;
 }
 
 } // namespace tavo

@@ -7,9 +7,17 @@ std::optional<Record> find_user(Books& books, std::string_view user_id) {
     return books.user().find("user_id", {user_id});
 }
 
-UserChange set_field(Books& books, std::string_view user_id, TextField User::*field, std::string_view value) {
+/// A rename compares the name alone: the user may change the password meanwhile.
+AsRead name_as_read(Books& books, const std::optional<Record>& user) {
+    return {user, {books.user().user_id, books.user().full_name}};
+}
+
+UserChange set_field(Books& books, std::string_view user_id, TextField User::*field, std::string_view value,
+                     const AsRead* shown = nullptr) {
     Transaction write{books};
     std::optional<Record> user = find_user(books, user_id);
+    if (shown && name_as_read(books, user) != *shown)
+        return UserChange::changed;
     if (!user)
         return UserChange::no_such_user;
     write.update(user->set(books.user().*field, value));
@@ -67,8 +75,16 @@ UserChange copy_user(Books& books, std::string_view source_id, const NewUser& us
     return UserChange::done;
 }
 
-UserChange rename_user(Books& books, std::string_view user_id, std::string_view full_name) {
-    return set_field(books, user_id, &User::full_name, full_name);
+std::optional<ShownName> read_user_name(Books& books, std::string_view user_id) {
+    const std::optional<Record> user = find_user(books, user_id);
+    return user ? std::optional{ShownName{std::string{(*user)[books.user().full_name]},
+                                          name_as_read(books, user)}}
+                : std::nullopt;
+}
+
+UserChange rename_user(Books& books, std::string_view user_id, std::string_view full_name,
+                       const AsRead& shown) {
+    return set_field(books, user_id, &User::full_name, full_name, &shown);
 }
 
 UserChange delete_user(Books& books, std::string_view user_id) {

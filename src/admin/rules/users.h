@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gl_lib/books.h"
+#include "platform/store/as_read.h"
 #include "platform/store/result_set.h"
 
 namespace tavo {
@@ -20,8 +21,9 @@ UserList user_list(Books& books, CodePage code_page);
 
 bool user_exists(Books& books, std::string_view user_id);
 
-/// After anything but `done`, nothing has been written.
-enum class UserChange { done, no_such_user, id_taken, locked, is_supervisor };
+/// After anything but `done`, nothing has been written. `changed`: another operator has changed or deleted
+/// the user since this one was shown it.
+enum class UserChange { done, no_such_user, id_taken, locked, is_supervisor, changed };
 
 struct NewUser {
     std::string user_id;
@@ -34,7 +36,14 @@ struct NewUser {
 /// The new user has exactly the rights of the source, and is never a supervisor.
 [[nodiscard]] UserChange copy_user(Books& books, std::string_view source_id, const NewUser& user,
                                    CodePage code_page);
-[[nodiscard]] UserChange rename_user(Books& books, std::string_view user_id, std::string_view full_name);
+/// A user's name as a screen shows it for a rename, with the name as read for the save that follows.
+struct ShownName {
+    std::string full_name;
+    AsRead row;
+};
+std::optional<ShownName> read_user_name(Books& books, std::string_view user_id);
+[[nodiscard]] UserChange rename_user(Books& books, std::string_view user_id, std::string_view full_name,
+                                     const AsRead& shown);
 /// With the user's rights. The rows are blanked, so that no password stays behind in the file.
 [[nodiscard]] UserChange delete_user(Books& books, std::string_view user_id);
 

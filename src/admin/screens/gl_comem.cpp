@@ -1,5 +1,6 @@
 #include "admin/screens/gl_comem.h"
 
+#include "admin/rules/company_files.h"
 #include "admin/rules/widening.h"
 #include "admin/screens/conversion_buttons.h"
 #include "admin/screens/gl_chgst.h"
@@ -38,7 +39,10 @@ public:
             return;
         }
         system_.on_date_format = [this] { period_.reformat_dates(); };
-        conversion_.on_converted = [this](const TextMapping& mapping) { company_.convert(mapping); };
+        conversion_.on_converted = [this](const TextMapping& mapping) {
+            as_read_ = company_settings_as_read(this->app.books(), this->app.company);
+            company_.convert(mapping);
+        };
         cmdCancel.on_click = [this] { cancel(); };
         on_key(Qt::Key_Escape, [this] { cancel(); });
         design_size(660, 0);
@@ -72,8 +76,11 @@ private:
         language_.store_into(program);
         printing_.store_into(program);
         system_.store_into(program);
-        if (!try_writing(app, [&] { write_settings(company, program); }))
+        bool written = false;
+        if (!try_writing(app, [&] { written = write_settings(company, program); }))
             return;
+        if (!written)
+            return take_stored_settings();
 
         release();
         // The screens give up what they hold under the settings with which they took it.
@@ -84,11 +91,22 @@ private:
     }
 
     /// The two files lie in two folders. The company's is put in place only once the program's is written.
-    void write_settings(const CompanySettings& company, const ProgramSettings& program) {
+    /// Neither is, when another operator has saved the company's since this screen read it.
+    bool write_settings(const CompanySettings& company, const ProgramSettings& program) {
         Transaction write{app.books()};
-        save_company_settings(write, company);
+        if (!save_company_settings(write, company, as_read_))
+            return false;
         save_program_settings(app.root, program);
         write.commit();
+        return true;
+    }
+
+    /// The screen closes with the other operator's values in force; opened again, it shows them.
+    void take_stored_settings() {
+        poperror(app, catalogue.msg_changed_meanwhile.arg(say(company_parameters)));
+        release();
+        app.desktop.close_all_screens();
+        apply_values(stored_company_settings(app.sele_dir()).value_or(Settings{}), app.company);
     }
 
     /// A company without a settings file must be given one.
@@ -110,10 +128,13 @@ private:
             return;
         if (in_use)
             return poperror(app, widening_refusal(*in_use, locale()));
+        as_read_ = company_settings_as_read(app.books(), app.company);
         popmess(app, text::msg_changesuccess);
         save();
     }
 
+    /// The company's file as this screen read it; widening and conversion write it anew.
+    AsRead as_read_ = company_settings_as_read(app.books(), app.company);
     cpage pgfCoMem{this, "pgfCoMem"};
     SystemPage system_{this};
     VoucherPrinterControls printing_{this};

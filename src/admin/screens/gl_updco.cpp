@@ -50,9 +50,15 @@ public:
 private:
     void save() {
         app.program.sys_title = boxes_.txtCoName.value();
-        if (boxes_.validate(text::period_refusals) &&
-            try_writing(app, [&] { edit_.save(boxes_.value(), app.company, locale().code_page); }))
-            release();
+        bool saved = false;
+        if (!boxes_.validate(text::period_refusals) ||
+            !try_writing(app, [&] { saved = edit_.save(boxes_.value(), app.company, locale().code_page); }))
+            return;
+        if (saved)
+            return release();
+        poperror(app, catalogue.msg_changed_meanwhile.arg(say(company_parameters)));
+        if (try_writing(app, [this] { edit_.read(); }))
+            boxes_.set_value(edit_.data());
     }
 
     CompanyEdit& edit_;

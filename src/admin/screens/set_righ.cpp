@@ -54,8 +54,15 @@ private:
     }
 
     void save() {
-        if (try_writing(app, [this] { save_rights(app.books(), c_user_id, *c_cursor); }))
-            release();
+        bool saved = false;
+        if (!try_writing(app, [&] { saved = save_rights(app.books(), c_user_id, *c_cursor); }))
+            return;
+        if (saved)
+            return release();
+        // The rights as they now stand, for the operator to mark again.
+        tell_refusal(app, UserChange::changed, c_user_id);
+        *c_cursor = menu_rights(app.books(), app.root, c_user_id, locale());
+        grdSetRight.redraw();
     }
 
     const std::string c_user_id;

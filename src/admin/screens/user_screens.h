@@ -15,7 +15,7 @@ void set_righ(App& app, const std::string& user_id, const std::string& user_name
 /// Changes the password of whoever is logged in.
 void pass_upd(App& app);
 
-/// Tells the operator why a change was not made; says nothing of one that was.
-void tell_refusal(App& app, UserChange outcome);
+/// Tells the operator why a change to that user was not made; says nothing of one that was.
+void tell_refusal(App& app, UserChange outcome, std::string_view user_id = {});
 
 } // namespace tavo

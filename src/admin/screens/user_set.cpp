@@ -105,10 +105,18 @@ private:
 
     void edit_name() {
         const Highlighted user = highlighted();
-        const std::string name = InputValue(app, locale().decode(user.user_id), user.full_name,
+        // The list may be older than another operator's change: the prompt starts from the name as it stands.
+        const std::optional<ShownName> shown = read_user_name(app.books(), user.user_id);
+        if (!shown) {
+            tell_refusal(app, UserChange::changed, user.user_id);
+            return refresh();
+        }
+        const std::string name = InputValue(app, locale().decode(user.user_id), shown->full_name,
                                             app.books().user().full_name.width);
-        if (!is_blank(name) && name != user.full_name)
-            try_writing(app, [&] { tell_refusal(app, rename_user(app.books(), user.user_id, name)); });
+        if (!is_blank(name) && name != shown->full_name)
+            try_writing(app, [&] {
+                tell_refusal(app, rename_user(app.books(), user.user_id, name, shown->row), user.user_id);
+            });
         refresh();
     }
 
@@ -187,7 +195,7 @@ void user_set(App& app) {
         poperror(app, app.catalogue.msg_not_super);
 }
 
-void tell_refusal(App& app, UserChange outcome) {
+void tell_refusal(App& app, UserChange outcome, std::string_view user_id) {
     switch (outcome) {
     case UserChange::done:
         return;
@@ -199,6 +207,10 @@ void tell_refusal(App& app, UserChange outcome) {
         return poperror(app, text::locked);
     case UserChange::is_supervisor:
         message_box(app, text::is_supervisor, msg_exclamation);
+        return;
+    case UserChange::changed:
+        return poperror(app, app.catalogue.msg_changed_meanwhile.arg(text::user.in(app.language) + " " +
+                                                                     app.locale().decode(trim(user_id))));
     }
 }
 

@@ -28,6 +28,7 @@ PresentedMarks::PresentedMarks(Books& books, std::string_view acc_no, Period per
             .set(rows_.presented, is_marked(line))
             .set(rows_.is_upd, false);
         gl_rows_.push_back(line.row);
+        marks_read_.emplace_back(line.ana_code(), line.due_date);
         if (is_marked(line))
             presented_balance_ += line.net();
     }
@@ -79,7 +80,8 @@ std::optional<Record> PresentedMarks::line_of(Gl& gl, std::size_t row) const {
         return !line.is_deleted() && VoucherKey::of(gl, line) == voucher &&
                line[gl.item_no] == rows_.get(row, rows_.line_no) && line[gl.acc_no] == acc_no_ &&
                line[gl.debit] == rows_.get(row, rows_.debit) &&
-               line[gl.credit] == rows_.get(row, rows_.credit);
+               line[gl.credit] == rows_.get(row, rows_.credit) &&
+               std::pair{std::string{line[gl.ana_code]}, line[gl.due_date]} == marks_read_[row];
     };
     if (gl_rows_[row] <= gl.row_count())
         if (const Record line = gl.read(gl_rows_[row]); is_as_listed(line))

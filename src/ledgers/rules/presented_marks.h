@@ -58,7 +58,7 @@ public:
     std::optional<std::size_t> find(std::string_view text, std::size_t first_row = 0) const;
 
     /// Writes the changed rows in one transaction. Returns those that were left alone because the ledger no
-    /// longer has their line with that account and those amounts.
+    /// longer has their line with that account, those amounts and the mark that it had when it was read.
     [[nodiscard]] std::vector<std::size_t> save(Books& books) const;
 
 private:
@@ -68,8 +68,9 @@ private:
 
     std::string acc_no_;
     PresentedRows rows_;
-    /// Where each row's line lay when it was read.
+    /// Where each row's line lay when it was read, and its mark then.
     std::vector<RowNumber> gl_rows_;
+    std::vector<std::pair<std::string, Date>> marks_read_;
     std::vector<std::size_t> shown_;
     bool shows_unpresented_ = false;
     Money presented_balance_;

@@ -67,6 +67,7 @@ struct Period {
     Date end;
 
     constexpr bool contains(Date date) const { return start <= date && date <= end; }
+    constexpr bool operator==(const Period&) const = default;
 };
 
 enum class DateFormat { british, usa, ansi };

@@ -1,10 +1,13 @@
 // The chart of accounts, the code tables and their dialogs.
+#include "accounts/rules/chart_upkeep.h"
+#include "accounts/rules/code_tables.h"
 #include "accounts/screens/gl_addac.h"
 #include "accounts/screens/gl_addjc.h"
 #include "dorvanix/dialogs/cpoplist.h"
 #include "dorvanix/dialogs/preview.h"
 #include "driver/screen_test.h"
 #include "support/gallery.h"
+#include "support/second_process.h"
 
 #include <QWindow>
 
@@ -63,6 +66,43 @@ TEST_F(ChartScreens, AddsChangesAndDeletesAnAccountByKeyboard) {
     op.press(Qt::Key_F6).type("y");
     EXPECT_THAT(accounts(), Not(Contains(StartsWith("X100"))));
     EXPECT_EQ(op.press(Qt::Key_Escape).screen(), "");
+}
+
+TEST_F(ChartScreens, ASaveOverAnotherCopysChangeWritesNothingAndShowsTheAccountAsItStands) {
+    Operator& op = log_in().choose("14");
+    op.type("1210\n");
+    EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores");
+    SecondProcess other_copy{[&] {
+        Books own{installation.demo()};
+        const std::optional<ShownAccount> shown = read_account(own, "1210");
+        Account renamed = shown.value().account;
+        renamed.acc_name = "Aldercombe Home Stores A";
+        ASSERT_FALSE(save_changed_account(own, renamed, shown->row));
+    }};
+    ASSERT_EQ(other_copy.wait(), Ending::completed);
+
+    op.type("Aldercombe Home Stores B").press(Qt::Key_F9);
+    EXPECT_EQ(op.take_message(), "Another user has changed or deleted A/C No. 1210, your change has not been "
+                                 "saved ! Please make it again.");
+    EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores A");
+    EXPECT_THAT(accounts(), Contains("1210|Aldercombe Home Stores A|CA|T|DEBTORS|CUSTOMER"));
+
+    op.type("Aldercombe Home Stores B").press(Qt::Key_F9);
+    EXPECT_EQ(op.notice(), "Save completed !");
+    EXPECT_THAT(accounts(), Contains(StartsWith("1210|")).Times(1));
+    EXPECT_THAT(accounts(), Contains("1210|Aldercombe Home Stores B|CA|T|DEBTORS|CUSTOMER"));
+
+    // Given another number meanwhile, it is offered as a new account.
+    op.type("1210\n");
+    {
+        Books other{installation.demo()};
+        ASSERT_FALSE(renumber_account(other, "1210", "1211"));
+    }
+    op.type("Aldercombe").press(Qt::Key_F9);
+    EXPECT_THAT(op.take_message().toStdString(), HasSubstr("A/C No. 1210,"));
+    EXPECT_EQ(op.text("txtAccName"), "");
+    EXPECT_THAT(accounts(), Not(Contains(StartsWith("1210|"))));
+    EXPECT_THAT(accounts(), Contains("1211|Aldercombe Home Stores B|CA|T|DEBTORS|CUSTOMER"));
 }
 
 TEST_F(ChartScreens, EditDropsTheKeysTypedAheadOfIt) {
@@ -203,6 +243,24 @@ TEST_F(ChartScreens, ALookUpListNeedsTheRightOfEachCodeScreen) {
             op.press(Qt::Key_Escape);
         }
     }
+}
+
+TEST_F(ChartScreens, ARenameOverAnotherCopysRenameOfTheCodeWritesNothing) {
+    Operator& op = log_in().choose("15");
+    op.click("cmdEdit");
+    EXPECT_EQ(op.text("txtCode"), "JV");
+    {
+        Books other{installation.demo()};
+        ASSERT_FALSE(
+            rename_code(other, journal_codes, "JV", "Theirs", read_code(other, journal_codes, "JV")->row));
+    }
+    op.type("Mine\n\n");
+    EXPECT_EQ(op.take_message(),
+              "Another user has changed or deleted Journal Code JV, your change has not been "
+              "saved ! Please make it again.");
+    EXPECT_EQ(op.text("txtName"), "Theirs");
+    EXPECT_THAT(op.grid("grdBrow3List")[0].toStdString(), StartsWith("JV|Theirs|"));
+    EXPECT_THAT(journal(), Contains(StartsWith("JV|Theirs|")));
 }
 
 TEST_F(ChartScreens, KeepsJournalCodes) {

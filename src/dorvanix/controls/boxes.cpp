@@ -172,10 +172,13 @@ void Box::focusInEvent(QFocusEvent* event) {
 }
 
 /// A box takes the entry colour only once it has been visited, so the operator sees where they have been.
+/// One who turns to another window and back has neither left the box nor done anything in it.
 void Box::focusOutEvent(QFocusEvent* event) {
-    untouched_ = false;
     pressed_at_.reset();
-    set_colours(Qt::black, colour::entry);
+    if (event->reason() != Qt::ActiveWindowFocusReason) {
+        untouched_ = false;
+        set_colours(Qt::black, colour::entry);
+    }
     // The toolkit would pass the text through the filter once more.
     showing_ = true;
     QLineEdit::focusOutEvent(event);

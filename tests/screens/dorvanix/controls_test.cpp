@@ -169,6 +169,27 @@ TEST_F(ScreenTest, AClickIntoTheBoxInHandTypesOverItUntilSomethingIsDoneInIt) {
     EXPECT_EQ(op.text("txtText"), "xyr");
 }
 
+TEST_F(ScreenTest, ABoxInHandStaysUntouchedWhileTheOperatorIsInAnotherWindow) {
+    Operator& op = log_in();
+    AllBoxes& form = open_boxes(op, app());
+    form.txtText.set_value("abc");
+    form.txtDate.set_value(Date{2024, 3, 5});
+    op.press(Qt::SHIFT | Qt::Key_Tab).press(Qt::Key_Tab);
+    for (const auto& [box, keys_before, typed, shown] :
+         {std::tuple{"txtText", "", "xy", "xy"}, std::tuple{"txtDate", "\t\t\t", "06042025", "06/04/2025"}}) {
+        op.type(keys_before);
+        ASSERT_EQ(op.focused(), box);
+        QWidget elsewhere;
+        op.run([&] {
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+        });
+        op.run([&] { app().desktop.activate_top_window(); });
+        ASSERT_EQ(op.focused(), box);
+        EXPECT_EQ(op.click(box).type(typed).text(box), QString{shown}) << box;
+    }
+}
+
 TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
     Operator& op = log_in().press(Qt::Key_Escape, 2).run([&] { open_screen<WideBoxes>(app()); });
     auto& form = dynamic_cast<WideBoxes&>(op.form());

@@ -88,9 +88,27 @@ protected:
             };
         };
         const auto remove_code = [](const CodeTable& codes, std::string_view code) {
-            return [&codes, code](Books& other) { EXPECT_FALSE(delete_code(other, codes, code)); };
+            return [&codes, code](Books& other) {
+                EXPECT_FALSE(delete_code(other, codes, code, read_code(other, codes, code)->row));
+            };
         };
-        const auto remove_user = [](Books& other) { EXPECT_EQ(delete_user(other, "A"), UserChange::done); };
+        const auto remove_user = [](Books& other) {
+            EXPECT_EQ(delete_user(other, "A", read_user_name(other, "A")->row), UserChange::done);
+        };
+        const auto rename_a = [](Books& other) {
+            EXPECT_EQ(rename_user(other, "A", "Amelia", read_user_name(other, "A")->row), UserChange::done);
+        };
+        // Her own new password.
+        const auto new_password = [](Books& other) {
+            EXPECT_EQ(change_password(other, "A", "pen"), UserChange::done);
+        };
+        const auto add_bank_group = [](Books& other) {
+            EXPECT_FALSE(add_code(other, account_groups[0], {"BANK", "Bank"}));
+        };
+        // A voucher moves the counter on.
+        const auto count_a_voucher = [](Books& other) {
+            add_vouchers(other, {{{"JV", 7}, {2024, 1, 2}, {{"1000", 1_money}}}});
+        };
         const auto remove_account = [](Books& other) {
             EXPECT_FALSE(delete_account(other, "1000", read_account(other, "1000")->row));
         };
@@ -116,10 +134,15 @@ protected:
                  const AsRead shown = read_code(books, journal_codes, "JV")->row;
                  return [&books, shown] { return !rename_code(books, journal_codes, "JV", "Sales", shown); };
              },
+             rename(journal_codes, "JV", "Other"), remove_code(journal_codes, "JV"), count_a_voucher},
+            {"journal codes, delete",
+             [](Books& books) -> Save {
+                 const AsRead shown = read_code(books, journal_codes, "JV")->row;
+                 return [&books, shown] { return !delete_code(books, journal_codes, "JV", shown); };
+             },
              rename(journal_codes, "JV", "Other"), remove_code(journal_codes, "JV"),
-             // A voucher moves the counter on.
              [](Books& other) {
-                 add_vouchers(other, {{{"JV", 7}, {2024, 1, 2}, {{"1000", 1_money}}}});
+                 EXPECT_FALSE(add_code(other, journal_codes, {"SV", "Sales"}));
              }},
             {"group I",
              [](Books& books) -> Save {
@@ -129,21 +152,26 @@ protected:
                  };
              },
              rename(account_groups[0], "CASH", "Coins"), remove_code(account_groups[0], "CASH"),
-             [](Books& other) {
-                 EXPECT_FALSE(add_code(other, account_groups[0], {"BANK", "Bank"}));
-             }},
+             add_bank_group},
+            {"group I, delete",
+             [](Books& books) -> Save {
+                 const AsRead shown = read_code(books, account_groups[0], "CASH")->row;
+                 return [&books, shown] { return !delete_code(books, account_groups[0], "CASH", shown); };
+             },
+             rename(account_groups[0], "CASH", "Coins"), remove_code(account_groups[0], "CASH"),
+             add_bank_group},
             {"users",
              [](Books& books) -> Save {
                  const AsRead shown = read_user_name(books, "A")->row;
                  return [&books, shown] { return rename_user(books, "A", "Ann", shown) == UserChange::done; };
              },
-             [](Books& other) {
-                 EXPECT_EQ(rename_user(other, "A", "Amelia", read_user_name(other, "A")->row),
-                           UserChange::done);
+             rename_a, remove_user, new_password},
+            {"users, delete",
+             [](Books& books) -> Save {
+                 const AsRead shown = read_user_name(books, "A")->row;
+                 return [&books, shown] { return delete_user(books, "A", shown) == UserChange::done; };
              },
-             remove_user,
-             // Her own new password.
-             [](Books& other) { EXPECT_EQ(change_password(other, "A", "pen"), UserChange::done); }},
+             rename_a, remove_user, new_password},
             {"rights",
              [this](Books& books) -> Save {
                  auto rights = std::make_shared<MenuRights>(menu_rights(books, root, "A", {}));

@@ -90,18 +90,20 @@ TEST_F(ChartAndCodes, ACodeThatIsTakenUsedOrLockedIsRefused) {
     EXPECT_FALSE(add_code(books, groups, {"CASH", "Cash", "10"}));
     EXPECT_FALSE(add_code(books, groups, {"CAS", "Unused", "A"}));
     EXPECT_EQ(add_code(books, groups, {"CASH", "Again"}), CodeRefusal::duplicate);
-    EXPECT_EQ(delete_code(books, groups, "CASH"), CodeRefusal::in_use);
-    EXPECT_EQ(delete_code(books, journal_codes, "JV"), CodeRefusal::in_use);
+    EXPECT_EQ(delete_code(books, groups, "CASH", read_code(books, groups, "CASH")->row), CodeRefusal::in_use);
+    EXPECT_EQ(delete_code(books, journal_codes, "JV", read_code(books, journal_codes, "JV")->row),
+              CodeRefusal::in_use);
     {
         Books other{books.path()};
         const std::optional<Lock> lock = other.group(1).lock_row(2);
         EXPECT_EQ(add_code(books, groups, {"NEW", "New"}), CodeRefusal::locked);
         EXPECT_EQ(rename_code(books, groups, "CAS", "Renamed", read_code(books, groups, "CAS")->row),
                   CodeRefusal::locked);
-        EXPECT_EQ(delete_code(books, groups, "CAS"), CodeRefusal::locked);
+        EXPECT_EQ(delete_code(books, groups, "CAS", read_code(books, groups, "CAS")->row),
+                  CodeRefusal::locked);
         EXPECT_FALSE(rename_code(books, groups, "CASH", "Money", read_code(books, groups, "CASH")->row));
     }
-    EXPECT_FALSE(delete_code(books, groups, "CAS"));
+    EXPECT_FALSE(delete_code(books, groups, "CAS", read_code(books, groups, "CAS")->row));
     EXPECT_FALSE(add_code(books, groups, {"CAS", "Back"}));
     EXPECT_THAT(rows_of(books.group(1), {"group1", "group1_des", "actype_no"}),
                 ElementsAre("CASH|Money|10", "CAS|Back|"));

@@ -63,8 +63,8 @@ TEST_F(Users, ARefusalWritesNothing) {
     const std::string before = state_of_files(books.path());
     EXPECT_EQ(copy(books, "SU", "SU"), UserChange::id_taken);
     EXPECT_EQ(copy(books, "NO", "A"), UserChange::no_such_user);
-    EXPECT_EQ(delete_user(books, "SU"), UserChange::is_supervisor);
-    EXPECT_EQ(delete_user(books, "S"), UserChange::no_such_user);
+    EXPECT_EQ(delete_user(books, "SU", read_user_name(books, "SU")->row), UserChange::is_supervisor);
+    EXPECT_EQ(delete_user(books, "S", {}), UserChange::no_such_user);
     EXPECT_EQ(set_password(books, "NO", "X"), UserChange::no_such_user);
     EXPECT_EQ(change_password(books, "NO", "X"), UserChange::no_such_user);
 
@@ -78,7 +78,7 @@ TEST_F(Users, ARefusalWritesNothing) {
 
 TEST_F(Users, ADeletedUserLeavesNoTrace) {
     ASSERT_EQ(copy(books, "SU", "A"), UserChange::done);
-    ASSERT_EQ(delete_user(books, "A"), UserChange::done);
+    ASSERT_EQ(delete_user(books, "A", read_user_name(books, "A")->row), UserChange::done);
     const Record gone = books.user().read(2);
     EXPECT_TRUE(gone.is_deleted());
     EXPECT_EQ(trim(gone.bytes().substr(1)), "F");

@@ -34,9 +34,9 @@ AsRead as_read(const Table& table, const CodeTable& codes, const std::optional<R
 }
 
 CodeRefused change_row(Transaction& write, Table& table, const CodeTable& codes, std::string_view code,
-                       const std::function<void(Record&)>& change, const AsRead* shown = nullptr) {
+                       const std::function<void(Record&)>& change, const AsRead& shown) {
     std::optional<Record> row = table.find(codes.code_field, {code});
-    if (shown && as_read(table, codes, row) != *shown)
+    if (as_read(table, codes, row) != shown)
         return CodeRefusal::changed;
     if (!row)
         return {};
@@ -160,15 +160,15 @@ CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view c
     Table& table = writable_table(books, codes);
     return change_row(
         write, table, codes, code, [&](Record& row) { row.set(table.text(codes.name_field.english), name); },
-        &shown);
+        shown);
 }
 
-CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code) {
+CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code, const AsRead& shown) {
     Transaction write{books};
     if (is_code_used(books, codes, code))
         return CodeRefusal::in_use;
-    return change_row(write, writable_table(books, codes), codes, code,
-                      [](Record& row) { row.set_deleted(true); });
+    return change_row(
+        write, writable_table(books, codes), codes, code, [](Record& row) { row.set_deleted(true); }, shown);
 }
 
 } // namespace tavo

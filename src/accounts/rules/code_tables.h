@@ -61,7 +61,7 @@ bool is_code_used(Books& books, const CodeTable& codes, std::string_view code);
 /// Refused when the code or its name is no longer as `shown`.
 CodeRefused rename_code(Books& books, const CodeTable& codes, std::string_view code, std::string_view name,
                         const AsRead& shown);
-/// Does nothing to a code that is no longer there.
-CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code);
+/// Refused, as a rename is, when the code or its name is no longer as `shown`.
+CodeRefused delete_code(Books& books, const CodeTable& codes, std::string_view code, const AsRead& shown);
 
 } // namespace tavo

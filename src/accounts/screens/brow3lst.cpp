@@ -219,13 +219,21 @@ void frmBrow3List::remove() {
     if (is_code_used(app.books(), codes_, code))
         return tell(CodeRefusal::in_use);
 
-    const QString name = locale().decode(trim(rows_->get(*row, name_column)));
-    if (yesno(app, catalogue.msg_confirm_delete + locale().decode(trim(code)) + " {" + name + "}", msg_no)) {
-        CodeRefused refused;
-        if (!try_writing(app, [&] { refused = delete_code(app.books(), codes_, code); }))
-            return;
-        tell(refused);
-    }
+    // The question names the code as the list shows it, and the delete holds only while it is still so.
+    const std::string_view listed = trim(rows_->get(*row, name_column));
+    const std::optional<ShownCode> shown = read_code(app.books(), codes_, code);
+    CodeRefused refused;
+    if (!shown || trim(shown->code.name) != listed)
+        refused = CodeRefusal::changed;
+    else if (const QString question = catalogue.msg_confirm_delete + locale().decode(trim(code)) + " {" +
+                                      locale().decode(listed) + "}";
+             yesno(app, question, msg_no) &&
+             !try_writing(app, [&] { refused = delete_code(app.books(), codes_, code, shown->row); }))
+        return;
+    if (refused == CodeRefusal::changed)
+        txtCode.set_value(code);
+    tell(refused);
+    show_blanks();
     requery(code);
     if (rows_->empty())
         return release();

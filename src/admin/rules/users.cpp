@@ -87,10 +87,12 @@ UserChange rename_user(Books& books, std::string_view user_id, std::string_view 
     return set_field(books, user_id, &User::full_name, full_name, &shown);
 }
 
-UserChange delete_user(Books& books, std::string_view user_id) {
+UserChange delete_user(Books& books, std::string_view user_id, const AsRead& shown) {
     Transaction write{books};
     User& users = books.user();
     std::optional<Record> user = find_user(books, user_id);
+    if (name_as_read(books, user) != shown)
+        return UserChange::changed;
     if (!user)
         return UserChange::no_such_user;
     if ((*user)[users.super])

@@ -44,8 +44,9 @@ struct ShownName {
 std::optional<ShownName> read_user_name(Books& books, std::string_view user_id);
 [[nodiscard]] UserChange rename_user(Books& books, std::string_view user_id, std::string_view full_name,
                                      const AsRead& shown);
-/// With the user's rights. The rows are blanked, so that no password stays behind in the file.
-[[nodiscard]] UserChange delete_user(Books& books, std::string_view user_id);
+/// With the user's rights. The rows are blanked, so that no password stays behind in the file. Refused, as a
+/// rename is, when the user or her name is no longer as `shown`.
+[[nodiscard]] UserChange delete_user(Books& books, std::string_view user_id, const AsRead& shown);
 
 // Both take the password as `stored_password` gives it.
 

@@ -41,6 +41,7 @@ public:
         system_.on_date_format = [this] { period_.reformat_dates(); };
         conversion_.on_converted = [this](const TextMapping& mapping) {
             as_read_ = company_settings_as_read(this->app.books(), this->app.company);
+            system_.convert(mapping);
             company_.convert(mapping);
         };
         cmdCancel.on_click = [this] { cancel(); };

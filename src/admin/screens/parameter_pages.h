@@ -37,6 +37,8 @@ struct SystemPage {
 
     Item fields();
     void store_into(ProgramSettings& program) const { program.sys_title = txtSysTitle.value(); }
+    /// The name shown is the open company's, and so in the company's code page.
+    void convert(const TextMapping& mapping) { txtSysTitle.set_value(mapping(txtSysTitle.value())); }
 
     /// The date format applies as soon as it is picked; this runs afterwards.
     Action on_date_format;

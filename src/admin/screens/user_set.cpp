@@ -129,9 +129,14 @@ private:
         const Highlighted user = highlighted();
         if (user.super)
             return tell_refusal(app, UserChange::is_supervisor);
-        if (!yesno(app, text::confirm_delete, msg_no))
-            return;
-        try_writing(app, [&] { tell_refusal(app, delete_user(app.books(), user.user_id)); });
+        // The list may be older than another operator's change, and the question gives time for one.
+        const std::optional<ShownName> shown = read_user_name(app.books(), user.user_id);
+        if (!shown || trim(shown->full_name) != trim(user.full_name))
+            tell_refusal(app, UserChange::changed, user.user_id);
+        else if (yesno(app, text::confirm_delete, msg_no))
+            try_writing(app, [&] {
+                tell_refusal(app, delete_user(app.books(), user.user_id, shown->row), user.user_id);
+            });
         refresh();
     }
 

@@ -263,6 +263,22 @@ TEST_F(ChartScreens, ARenameOverAnotherCopysRenameOfTheCodeWritesNothing) {
     EXPECT_THAT(journal(), Contains(StartsWith("JV|Theirs|")));
 }
 
+TEST_F(ChartScreens, ADeleteOfACodeThatAnotherCopyHasRenamedSinceWritesNothing) {
+    Operator& op = log_in().choose("15");
+    op.click("cmdAdd").type("mv\nMinor\n\n");
+    ASSERT_EQ(op.grid("grdBrow3List")[1], "MV|Minor|0");
+    {
+        Books other{installation.demo()};
+        ASSERT_FALSE(
+            rename_code(other, journal_codes, "MV", "Theirs", read_code(other, journal_codes, "MV")->row));
+    }
+    EXPECT_EQ(op.click("cmdDelete").take_message(),
+              "Another user has changed or deleted Journal Code MV, your change has not been saved ! Please "
+              "make it again.");
+    EXPECT_EQ(op.grid("grdBrow3List")[1], "MV|Theirs|0");
+    EXPECT_THAT(journal(), Contains(StartsWith("MV|Theirs|")));
+}
+
 TEST_F(ChartScreens, KeepsJournalCodes) {
     Operator& op = log_in().choose("15");
     EXPECT_FALSE(op.can_choose("15"));

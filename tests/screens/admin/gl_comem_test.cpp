@@ -216,6 +216,22 @@ TEST_F(Parameters, EachConversionRunsOnceAndSaveKeepsItsResult) {
     EXPECT_EQ(op.text("txtCoSysCoName"), "華興貿易");
 }
 
+// The name shown is the company's, and is converted with it: saved with a change of language, it reads
+// the same afterwards.
+TEST_F(Parameters, TheNameShownIsConvertedWithTheCompany) {
+    language = Language::traditional;
+    Operator& op = log_in().choose("31").fill("txtSysTitle", "華興貿易").click("cmdOK");
+    op.choose("31").click("cmdBIG2GB").answer(msg_yes).take_message();
+    pick(turn_to(op, 3), "opgLanguage", 3).click("cmdOK");
+    ASSERT_EQ(op.screen(), "");
+
+    RootTables root{installation.path()};
+    EXPECT_EQ(chk_root_mem(root, [](const QString&) { return false; }).sys_title,
+              CodePage::gb().encode(u"华兴贸易"));
+    EXPECT_EQ(app().title(), "华兴贸易");
+    EXPECT_EQ(op.choose("31").text("txtSysTitle"), "华兴贸易");
+}
+
 TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {
     language = Language::traditional;
     const ScratchFolder aside;

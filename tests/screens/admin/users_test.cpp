@@ -38,6 +38,19 @@ TEST_F(UserScreens, RenameAndDelete) {
     EXPECT_EQ(op.focused(), "grdSysRight");
 }
 
+TEST_F(UserScreens, ADeleteOfAUserWhomAnotherCopyHasRenamedSinceWritesNothing) {
+    Operator& op = log_in().choose("34");
+    {
+        Books other{installation.demo()};
+        ASSERT_EQ(rename_user(other, "A", "Amelia", read_user_name(other, "A")->row), UserChange::done);
+    }
+    EXPECT_EQ(op.press(Qt::ALT | Qt::Key_D).take_message(),
+              "Another user has changed or deleted User A, your change has not been saved ! Please make it "
+              "again.");
+    EXPECT_THAT(op.grid("grdSysRight"), ElementsAre("A|Amelia|******|F", "SU|Supervisor|******|T"));
+    EXPECT_TRUE(user_exists(books(), "A"));
+}
+
 TEST_F(UserScreens, TheSupervisorSetsAPassword) {
     Operator& op = log_in().choose("34").press(Qt::ALT | Qt::Key_P);
     EXPECT_FALSE(op.is_enabled("grdSysRight") || op.is_enabled("cmdClose"));
@@ -123,7 +136,7 @@ TEST_F(UserScreens, AUserWhoWasDeletedMeanwhileIsToldSo) {
     Operator& op = log_in("A", "").choose("37");
     ASSERT_EQ(op.screen(), "frmPassUpd");
     Books other{installation.demo()};
-    ASSERT_EQ(delete_user(other, "A"), UserChange::done);
+    ASSERT_EQ(delete_user(other, "A", read_user_name(other, "A")->row), UserChange::done);
     EXPECT_EQ(op.type("ab\nab\n\n").take_message(), "This user no longer exists, nothing has been changed !");
     EXPECT_EQ(op.take_message(), "Password has not been changed!");
 }

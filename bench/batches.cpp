@@ -19,13 +19,15 @@ const Case voucher_batch{"voucher_batch", [](Run& run) {
                              return report ? report->rows->size() : 0;
                          }};
 
-const Case convert{"account_convert", [](Run& run) {
-                       Gl& gl = run.books.gl();
-                       const std::string acc_no{gl.read(1)[gl.acc_no]};
-                       require(!renumber_account(run.books, acc_no, acc_no == "MOVED" ? "MOVED2" : "MOVED"),
-                               "the account is renumbered");
-                       return std::size_t{1};
-                   }};
+const Case convert{
+    "account_convert", [](Run& run) {
+        Gl& gl = run.books.gl();
+        const std::string acc_no{gl.read(1)[gl.acc_no]};
+        AsRead shown;
+        require(!renumber_account(run.books, acc_no, acc_no == "MOVED" ? "MOVED2" : "MOVED", shown),
+                "the account is renumbered");
+        return std::size_t{1};
+    }};
 
 } // namespace
 } // namespace tavo::bench

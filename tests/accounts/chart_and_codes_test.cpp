@@ -50,18 +50,21 @@ TEST_F(ChartAndCodes, ARefusedWriteOfTheChartChangesNothing) {
     EXPECT_EQ(save_changed_account(books, {"1000", "Cash", ""}, shown("1000")), AccountRefusal::no_type);
     EXPECT_EQ(save_changed_account(books, {"7000", "Converted meanwhile", "CA"}, {}), AccountRefusal::gone);
     EXPECT_EQ(delete_account(books, "2000", shown("2000")), AccountRefusal::in_use);
-    EXPECT_EQ(renumber_account(books, "1000", "3000"), AccountRefusal::duplicate);
-    EXPECT_EQ(renumber_account(books, "7000", "7001"), AccountRefusal::gone);
+    AsRead any;
+    EXPECT_EQ(renumber_account(books, "1000", "3000", any), AccountRefusal::duplicate);
+    EXPECT_EQ(renumber_account(books, "7000", "7001", any), AccountRefusal::gone);
     EXPECT_EQ(state_of_files(books.path()), before);
 }
 
 TEST_F(ChartAndCodes, RenumberingMovesVouchersWhollyOrNotAtAllAndLeavesTemplates) {
     expect_all_or_nothing(books.path(), [](const Path& copy) {
         Books copied{copy};
-        renumber_account(copied, "1000", "1001");
+        AsRead any;
+        renumber_account(copied, "1000", "1001", any);
     });
     EXPECT_TRUE(is_account_used(books, "1000"));
-    EXPECT_FALSE(renumber_account(books, "1000", "1001"));
+    AsRead any;
+    EXPECT_FALSE(renumber_account(books, "1000", "1001", any));
 
     EXPECT_THAT(rows_of(books.gl(), {"acc_no"}), ElementsAre("1001", "2000"));
     EXPECT_THAT(rows_of(books.vhsample(), {"acc_no"}), ElementsAre("1000"));

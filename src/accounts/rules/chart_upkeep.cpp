@@ -122,15 +122,20 @@ AccountRefused delete_account(Books& books, std::string_view acc_no, const AsRea
     return {};
 }
 
-AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no) {
+AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no,
+                                AsRead& shown) {
     Transaction write{books};
     if (const AccountRefused refused = check_new_number(books, new_acc_no))
         return refused;
-    if (!find_row(books, acc_no))
+    const std::optional<Record> row = find_row(books, acc_no);
+    if (!row)
         return AccountRefusal::gone;
+    const bool as_shown = AsRead{row} == shown;
     replace_acc_no(write, books.gl(), acc_no, new_acc_no);
     replace_acc_no(write, books.chtacc(), acc_no, new_acc_no);
     write.commit();
+    shown = as_shown ? AsRead{std::optional{Record{*row}.set(books.chtacc().acc_no, new_acc_no)}}
+                     : AsRead::outdated();
     return {};
 }
 

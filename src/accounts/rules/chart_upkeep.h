@@ -33,8 +33,11 @@ bool is_account_used(Books& books, std::string_view acc_no);
 AccountRefused delete_account(Books& books, std::string_view acc_no, const AsRead& shown);
 
 /// In the chart and in every voucher. Templates keep the old number, which their next save refuses while
-/// the chart lacks it.
-AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no);
+/// the chart lacks it. `shown` is the row as the screen showed it. It follows the row to its new number
+/// when the row was as shown; when another operator had changed it, it is left unlike any reading, so that
+/// the screen's next save is refused rather than write over a change that the screen never showed.
+AccountRefused renumber_account(Books& books, std::string_view acc_no, std::string_view new_acc_no,
+                                AsRead& shown);
 
 /// Fills an empty chart of accounts from that of the folder of sample tables.
 void take_sample_chart(Books& books, const Path& sample_folder);

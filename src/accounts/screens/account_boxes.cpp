@@ -12,8 +12,8 @@ constexpr Text msg_acc_name{"Acc. Name must be inputted", "不能留空科目名
 constexpr Text msg_acc_type{"Acc. Type must be inputted", "不能留空科目類型", "不能留空科目类型"};
 constexpr Text msg_acc_used{"A voucher now uses this account, you can not delete it !",
                             "這個科目已經有交易，不能刪除！", "这个科目已经有交易，不能删除！"};
-constexpr Text msg_acc_gone{"Another user has removed or converted this account !",
-                            "這個科目已被其他用戶刪除或更改編號！", "这个科目已被其他用户删除或更改编号！"};
+constexpr Text msg_acc_gone{"Another user has removed or converted %1 !", "%1 已被其他用戶刪除或更改編號！",
+                            "%1 已被其他用户删除或更改编号！"};
 } // namespace text
 
 constexpr int list_width = 200;
@@ -62,6 +62,11 @@ bool AccountBoxes::write(const std::function<AccountRefused()>& change) {
     return !refused;
 }
 
+/// As the refusals name the account.
+QString AccountBoxes::shown_number() const {
+    return form_.catalogue.chr_acc_no + " " + txtAccNo.text().trimmed();
+}
+
 void AccountBoxes::refuse(AccountRefusal refusal) {
     const auto stop = [this](const Caption& why, QWidget* at_fault = nullptr) {
         poperror(form_.app, why);
@@ -80,10 +85,9 @@ void AccountBoxes::refuse(AccountRefusal refusal) {
     case AccountRefusal::in_use:
         return stop(text::msg_acc_used);
     case AccountRefusal::gone:
-        return stop(text::msg_acc_gone);
+        return stop(form_.say(text::msg_acc_gone).arg(shown_number()));
     case AccountRefusal::changed:
-        return stop(form_.catalogue.msg_changed_meanwhile.arg(form_.catalogue.chr_acc_no + " " +
-                                                              txtAccNo.text().trimmed()));
+        return stop(form_.catalogue.msg_changed_meanwhile.arg(shown_number()));
     }
 }
 

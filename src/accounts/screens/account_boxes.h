@@ -32,6 +32,7 @@ struct AccountBoxes {
 
 private:
     void refuse(AccountRefusal refusal);
+    QString shown_number() const;
 
     baseform& form_;
 };

@@ -264,13 +264,20 @@ void frmACCupd::changeform() {
     const std::string new_acc_no =
         gl_change_key(app, {text::convert_title, text::current_number, text::new_number, acc_no,
                             app.company.cosysaccno, is_taken});
-    if (new_acc_no.empty() ||
-        !boxes_.write([&] { return renumber_account(app.books(), acc_no, new_acc_no); }))
+    if (new_acc_no.empty())
         return;
-    boxes_.txtAccNo.set_value(new_acc_no);
-    // The row now holds the new number, which is not the change of another operator.
-    const std::optional<ShownAccount> renumbered = read_account(app.books(), new_acc_no);
-    shown_ = renumbered ? renumbered->row : AsRead{};
+    AccountRefused refused;
+    const auto renumber = [&] { return refused = renumber_account(app.books(), acc_no, new_acc_no, shown_); };
+    if (!boxes_.write(renumber)) {
+        if (refused == AccountRefusal::gone)
+            requeryform(acc_no);
+        return;
+    }
+    // Changes not yet saved stay in the boxes, and their save compares with the row as this screen showed it.
+    if (datahaschanged_)
+        boxes_.txtAccNo.set_value(new_acc_no);
+    else
+        requeryform(new_acc_no);
     popmess(app, text::converted);
 }
 

@@ -96,7 +96,8 @@ TEST_F(ChartScreens, ASaveOverAnotherCopysChangeWritesNothingAndShowsTheAccountA
     op.type("1210\n");
     {
         Books other{installation.demo()};
-        ASSERT_FALSE(renumber_account(other, "1210", "1211"));
+        AsRead any;
+        ASSERT_FALSE(renumber_account(other, "1210", "1211", any));
     }
     op.type("Aldercombe").press(Qt::Key_F9);
     EXPECT_THAT(op.take_message().toStdString(), HasSubstr("A/C No. 1210,"));
@@ -177,6 +178,65 @@ TEST_F(ChartScreens, ConvertRenumbersAndKeepsUnsavedChanges) {
     EXPECT_THAT(accounts(), Contains("B1|Main bank|CA|F|CASH|BANK"));
     EXPECT_THAT(accounts(), Not(Contains(StartsWith("1110"))));
     EXPECT_EQ(balance_of(books(), "B1"), balance);
+}
+
+/// Another copy renames 1210 while this screen shows it, before the screen gives it a new number.
+class ConvertAfterARename : public ChartScreens {
+protected:
+    Operator& shown_and_renamed_elsewhere() {
+        Operator& op = log_in().choose("14").type("1210\n");
+        EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores");
+        SecondProcess other_copy{[&] {
+            Books own{installation.demo()};
+            const std::optional<ShownAccount> shown = read_account(own, "1210");
+            Account renamed = shown.value().account;
+            renamed.acc_name = "Aldercombe Home Stores A";
+            ASSERT_FALSE(save_changed_account(own, renamed, shown->row));
+        }};
+        EXPECT_EQ(other_copy.wait(), Ending::completed);
+        return op;
+    }
+};
+
+TEST_F(ConvertAfterARename, TheScreenThenShowsTheAccountAsItStands) {
+    Operator& op = shown_and_renamed_elsewhere();
+    op.click("btnKey").type("1211\n");
+    EXPECT_EQ(op.take_message(), "System change a/c no. success, data has been saved! ");
+    EXPECT_EQ(op.text("txtAccNo"), "1211");
+    EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores A");
+
+    op.type(" Ltd").press(Qt::Key_F9);
+    EXPECT_EQ(op.notice(), "Save completed !");
+    EXPECT_THAT(accounts(), Contains("1211|Aldercombe Home Stores A Ltd|CA|T|DEBTORS|CUSTOMER"));
+}
+
+TEST_F(ConvertAfterARename, ChangesTypedBeforeItAreNotSavedOverTheRename) {
+    Operator& op = shown_and_renamed_elsewhere();
+    op.type("Aldercombe B").click("btnKey").type("1211\n");
+    EXPECT_EQ(op.take_message(), "System change a/c no. success, data has been saved! ");
+    EXPECT_EQ(op.text("txtAccName"), "Aldercombe B") << "what was typed stays unsaved";
+
+    op.press(Qt::Key_F9);
+    EXPECT_EQ(op.take_message(), "Another user has changed or deleted A/C No. 1211, your change has not been "
+                                 "saved ! Please make it again.");
+    EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores A");
+    EXPECT_THAT(accounts(), Contains("1211|Aldercombe Home Stores A|CA|T|DEBTORS|CUSTOMER"));
+    EXPECT_THAT(accounts(), Not(Contains(StartsWith("1210|"))));
+}
+
+TEST_F(ChartScreens, AConvertOfAnAccountThatAnotherCopyRenumberedNamesIt) {
+    Operator& op = log_in().choose("14").type("1210\n");
+    SecondProcess other_copy{[&] {
+        Books own{installation.demo()};
+        AsRead any;
+        ASSERT_FALSE(renumber_account(own, "1210", "1212", any));
+    }};
+    ASSERT_EQ(other_copy.wait(), Ending::completed);
+    op.click("btnKey").type("1211\n");
+    EXPECT_EQ(op.take_message(), "Another user has removed or converted A/C No. 1210 !");
+    EXPECT_EQ(op.text("txtAccName"), "");
+    EXPECT_THAT(accounts(), Contains(StartsWith("1212|Aldercombe Home Stores|")));
+    EXPECT_THAT(accounts(), Not(Contains(StartsWith("1211|"))));
 }
 
 TEST_F(ChartScreens, PrintsARangeOfTheChart) {

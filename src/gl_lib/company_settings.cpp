@@ -83,6 +83,19 @@ void save_company_settings(Transaction& write, const CompanySettings& settings) 
     save_settings(write, company_settings_file, named_values(settings));
 }
 
+AsRead take_company_settings(Folder& books, CompanySettings& settings) {
+    AsRead file = AsRead::file(books, company_settings_file);
+    if (const std::optional<Settings> stored =
+            file.file_bytes() ? decode_settings(*file.file_bytes()) : std::nullopt) {
+        const Widths widths = settings.widths();
+        const std::string date_format = settings.cosysdateformat;
+        apply_values(*stored, settings);
+        settings.set_widths(widths);
+        settings.cosysdateformat = date_format;
+    }
+    return file;
+}
+
 AsRead company_settings_as_read(Folder& books, const CompanySettings& settings) {
     AsRead file = AsRead::file(books, company_settings_file);
     const std::optional<Settings> stored =

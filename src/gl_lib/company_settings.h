@@ -67,6 +67,15 @@ bool load_company_settings(Transaction& write, CompanySettings& settings,
                            std::optional<DamagedSettings>* damaged = nullptr);
 void save_company_settings(Transaction& write, const CompanySettings& settings);
 
+/// Reads the company's file into `settings`, for a screen that is to show what the file holds, and gives
+/// the file as read. Values that the file lacks stay, and so do the widths, whose authority is the columns
+/// of Gl, and the date format that this copy has in force.
+AsRead take_company_settings(Folder& books, CompanySettings& settings);
+/// The refusal of a write made for a screen, whose company file another operator has saved since the screen
+/// read it: nothing has been written.
+struct SettingsSavedMeanwhile {
+    bool operator==(const SettingsSavedMeanwhile&) const = default;
+};
 /// The company's file as a screen that shows `settings` reads it. When the file holds other values, another
 /// operator has saved since this copy read them, and the file counts as changed already.
 AsRead company_settings_as_read(Folder& books, const CompanySettings& settings);

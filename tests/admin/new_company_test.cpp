@@ -322,6 +322,22 @@ TEST_F(AddingACompany, ItsDataCanBeEditedByOneStationAtATime) {
     EXPECT_TRUE(globals.root.comp_sys().lock_file());
 }
 
+// The register's row is older than the file after a conversion, until the company is opened again.
+TEST_F(AddingACompany, AnEditShowsTheDataThatTheFileHolds) {
+    ASSERT_EQ(add(), "added");
+    CompanySettings converted = saved_settings(target);
+    converted.cosystitle = "Bolt Converted";
+    converted.cosyscotype = "Other";
+    Folder folder{target};
+    put_settings(folder, converted);
+
+    auto edit = std::get<CompanyEdit>(CompanyEdit::begin(globals.root, 2));
+    EXPECT_EQ(edit.data().name, "Bolt Converted");
+    EXPECT_EQ(edit.data().type, "Other");
+    EXPECT_EQ(edit.data().created, converted.cosyscreatedate);
+    EXPECT_EQ(edit.data().period, converted.period());
+}
+
 TEST_F(AddingACompany, AnEditOfDataThatTheParametersScreenSavedMeanwhileWritesNothing) {
     ASSERT_EQ(add(), "added");
     auto edit = std::get<CompanyEdit>(CompanyEdit::begin(globals.root, 2));

@@ -41,7 +41,7 @@ TEST_F(Widening, ChangesNothingWhileAnotherCopyIsInTheCompany) {
     const std::string before = state_of_files(books.path());
     for (const char* table : {"VhSample", "Usermenu"}) {
         const OtherUser other{books.path(), table};
-        EXPECT_EQ(widen_fields(books, settings, widest), table);
+        EXPECT_EQ(widen_fields(books, settings, widest), WideningRefusal{table});
         EXPECT_EQ(settings.widths(), Widths{});
         EXPECT_EQ(state_of_files(books.path()), before);
     }

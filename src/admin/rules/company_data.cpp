@@ -58,11 +58,13 @@ bool CompanyEdit::read() {
     const std::optional<Settings> stored = stored_company_settings(folder_);
     if (!stored)
         return false;
+    // The register's name and type are copies, which the next company open takes from the file again.
     CompanySettings settings;
+    settings.cosystitle = row[companies.cname];
+    settings.cosyscotype = row[companies.co_type];
+    settings.cosyscreatedate = row[companies.date];
     apply_values(*stored, settings);
-    stored_ = CompanyData::of(settings);
-    data_ = {std::string{row[companies.cname]}, std::string{row[companies.co_type]}, row[companies.date],
-             settings.period()};
+    data_ = stored_ = CompanyData::of(settings);
     return true;
 }
 

@@ -54,7 +54,7 @@ private:
     Lock lock_;
     Path folder_;
     CompanyData data_;
-    /// The settings file's share of `data_`, as it was read.
+    /// `data_` as the settings file held them when they were read.
     CompanyData stored_;
 };
 

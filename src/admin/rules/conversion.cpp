@@ -82,7 +82,8 @@ std::optional<VoucherKey> open_voucher_with_changing_code(Tran& tran, const Text
 } // namespace
 
 std::optional<ConversionObstacle> convert_company(Books& books, CompanySettings& settings,
-                                                  const TextMapping& convert) {
+                                                  const TextMapping& convert,
+                                                  const AsRead* settings_as_read) {
     Transaction write{books};
     if (const std::optional<VoucherKey> voucher = open_voucher_with_changing_code(books.tran(), convert))
         return voucher;
@@ -100,7 +101,10 @@ std::optional<ConversionObstacle> convert_company(Books& books, CompanySettings&
     CompanySettings converted = settings;
     for (const auto text : converted_settings)
         converted.*text = convert(settings.*text);
-    save_company_settings(write, converted);
+    if (!settings_as_read)
+        save_company_settings(write, converted);
+    else if (!save_company_settings(write, converted, *settings_as_read))
+        return SettingsSavedMeanwhile{};
     write.commit();
     settings = converted;
     return std::nullopt;

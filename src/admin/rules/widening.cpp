@@ -28,7 +28,8 @@ Widths within_bounds(Widths wanted, Widths present) {
 
 } // namespace
 
-std::optional<std::string> widen_fields(Books& books, CompanySettings& settings, Widths wanted) {
+std::optional<WideningRefusal> widen_fields(Books& books, CompanySettings& settings, Widths wanted,
+                                            const AsRead* settings_as_read) {
     // Whoever is logged in holds the rights table, and would go on sizing boxes by the old widths.
     std::vector<std::string> needed = widened_tables;
     needed.push_back(Usermenu::definition.name);
@@ -46,7 +47,10 @@ std::optional<std::string> widen_fields(Books& books, CompanySettings& settings,
             remove_foreign_indexes(write, name);
         extend_table(write, table, columns);
     }
-    save_company_settings(write, widened);
+    if (!settings_as_read)
+        save_company_settings(write, widened);
+    else if (!save_company_settings(write, widened, *settings_as_read))
+        return SettingsSavedMeanwhile{};
     write.commit();
     settings = widened;
     return std::nullopt;

@@ -31,9 +31,10 @@ struct ConversionButtons::Direction {
     Text msg_confirmtoconvert;
 };
 
-ConversionButtons::ConversionButtons(baseform* form)
+ConversionButtons::ConversionButtons(baseform* form, const AsRead& settings_as_read)
     : cmdGB2BIG(form, "cmdGB2BIG", text::to_big5, "convert"),
-      cmdBIG2GB(form, "cmdBIG2GB", text::to_gb, "convert"), app_(form->app) {
+      cmdBIG2GB(form, "cmdBIG2GB", text::to_gb, "convert"), app_(form->app),
+      settings_as_read_(settings_as_read) {
     cmdGB2BIG.on_click = [this] {
         convert({CodePage::gb(), &big5gb::gb2big, text::confirm_to_big5}, n_gb2big_times);
     };
@@ -55,10 +56,12 @@ void ConversionButtons::convert(const Direction& direction, int& times) {
     std::optional<ConversionObstacle> obstacle;
     const bool ran = try_writing(app_, [&] {
         const WaitWindow wait{app_.desktop, text::msg_converting.in(app_.language)};
-        obstacle = convert_company(app_.books(), app_.company, mapping);
+        obstacle = convert_company(app_.books(), app_.company, mapping, &settings_as_read_);
     });
     if (!ran)
         return;
+    if (obstacle && std::holds_alternative<SettingsSavedMeanwhile>(*obstacle))
+        return on_saved_meanwhile();
     if (obstacle)
         return poperror(app_, conversion_refusal(*obstacle, direction.source, app_.locale()));
     ++times;

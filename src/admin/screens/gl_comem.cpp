@@ -39,6 +39,7 @@ public:
             return;
         }
         system_.on_date_format = [this] { period_.reformat_dates(); };
+        conversion_.on_saved_meanwhile = [this] { take_stored_settings(); };
         conversion_.on_converted = [this](const TextMapping& mapping) {
             as_read_ = company_settings_as_read(this->app.books(), this->app.company);
             system_.convert(mapping);
@@ -102,12 +103,12 @@ private:
         return true;
     }
 
-    /// The screen closes with the other operator's values in force; opened again, it shows them.
+    /// The screen closes with the other operator's values in force.
     void take_stored_settings() {
         poperror(app, catalogue.msg_changed_meanwhile.arg(say(company_parameters)));
         release();
         app.desktop.close_all_screens();
-        apply_values(stored_company_settings(app.sele_dir()).value_or(Settings{}), app.company);
+        try_writing(app, [this] { take_company_settings(app.books(), app.company); });
     }
 
     /// A company without a settings file must be given one.
@@ -120,22 +121,24 @@ private:
 
     void alter_table() {
         const std::optional<Widths> widths = gl_chgst(app);
-        std::optional<std::string> in_use;
+        std::optional<WideningRefusal> refused;
         const auto widen = [&] {
             const WaitWindow wait{app.desktop, say(text::altering)};
-            in_use = widen_fields(app.books(), app.company, *widths);
+            refused = widen_fields(app.books(), app.company, *widths, &as_read_);
         };
         if (!widths || !try_writing(app, widen))
             return;
-        if (in_use)
+        if (const std::string* in_use = refused ? std::get_if<std::string>(&*refused) : nullptr)
             return poperror(app, widening_refusal(*in_use, locale()));
+        if (refused)
+            return take_stored_settings();
         as_read_ = company_settings_as_read(app.books(), app.company);
         popmess(app, text::msg_changesuccess);
         save();
     }
 
-    /// The company's file as this screen read it; widening and conversion write it anew.
-    AsRead as_read_ = company_settings_as_read(app.books(), app.company);
+    /// The company's file as this screen read it, and showed it; widening and conversion write it anew.
+    AsRead as_read_ = take_company_settings(app.books(), app.company);
     cpage pgfCoMem{this, "pgfCoMem"};
     SystemPage system_{this};
     VoucherPrinterControls printing_{this};
@@ -144,7 +147,7 @@ private:
     CompanyPage company_{this};
     NamingPage naming_{this};
     cbutton cmdAlter{this, "cmdAlter", text::alter, "settings", [this] { alter_table(); }};
-    ConversionButtons conversion_{this};
+    ConversionButtons conversion_{this, as_read_};
     cbutton cmdOK{this, "cmdOK", catalogue.cmd_save, "_save", [this] { save(); }};
     cmdclose cmdCancel{this, "cmdCancel", catalogue.cmd_cancel};
 };

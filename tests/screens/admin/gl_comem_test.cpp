@@ -1,6 +1,8 @@
 #include "admin/admin_support.h"
 #include "dorvanix/controls/choices.h"
 #include "driver/screen_test.h"
+#include "support/faults.h"
+#include "support/second_process.h"
 
 #include <QFontDialog>
 #include <QTabBar>
@@ -230,6 +232,68 @@ TEST_F(Parameters, TheNameShownIsConvertedWithTheCompany) {
               CodePage::gb().encode(u"华兴贸易"));
     EXPECT_EQ(app().title(), "华兴贸易");
     EXPECT_EQ(op.choose("31").text("txtSysTitle"), "华兴贸易");
+}
+
+/// Another copy saves the company's file, as the company list's edit or its own parameters do.
+void saved_by_another_copy(const Path& company, const std::function<void(CompanySettings&)>& change) {
+    SecondProcess other_copy{[&] {
+        Folder own{company};
+        CompanySettings settings = saved_settings(company);
+        change(settings);
+        put_settings(own, settings);
+    }};
+    ASSERT_EQ(other_copy.wait(), Ending::completed);
+}
+
+TEST_F(Parameters, OpenWithWhatTheCompanysFileHoldsThoughThisCopyReadItEarlier) {
+    Operator& op = log_in();
+    saved_by_another_copy(installation.demo(), [](CompanySettings& settings) {
+        settings.cosyssdate = settings.cosysfysd = {2026, 4, 1};
+        settings.cosysedate = {2027, 3, 31};
+        settings.cosysconame = "Merivane (Holdings) Limited";
+    });
+    turn_to(op.choose("31"), 4);
+    EXPECT_EQ(op.text("txtStartDate"), "01/04/2026");
+    EXPECT_EQ(op.text("txtEndDate"), "31/03/2027");
+    turn_to(op, 5);
+    EXPECT_EQ(op.text("txtCoSysCoName"), "Merivane (Holdings) Limited");
+    op.fill("txtCoSysCoContact", "Ann").click("cmdOK");
+    EXPECT_EQ(op.message(), "");
+    EXPECT_EQ(op.screen(), "");
+    EXPECT_EQ(saved().cosysedate, (Date{2027, 3, 31}));
+    EXPECT_EQ(saved().cosysconame, "Merivane (Holdings) Limited");
+    EXPECT_EQ(saved().cosyscocontact, "Ann");
+    EXPECT_EQ(app().company.cosysedate, (Date{2027, 3, 31}));
+}
+
+// Whatever the screen's own writes, its save never writes over what another copy saved while it was open.
+TEST_F(Parameters, ASaveConversionOrWideningAfterAnotherCopysSaveWritesNothing) {
+    constexpr auto refusal =
+        "Another user has changed or deleted the company parameters, your change has not "
+        "been saved ! Please make it again.";
+    const auto other_name = [](CompanySettings& settings) { settings.cosysconame = "Another name"; };
+    const std::map<std::string, std::function<void(Operator&)>> writes{
+        {"save", [](Operator& op) { turn_to(op, 5).fill("txtCoSysCoName", "Mine").click("cmdOK"); }},
+        {"conversion", [](Operator& op) { op.click("cmdBIG2GB").answer(msg_yes); }},
+        {"widening",
+         [](Operator& op) { op.click("cmdAlter").press(Qt::Key_Up).type("\t\t41").click("cmdOK"); }},
+    };
+    Operator& op = log_in();
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        op.choose("31");
+        saved_by_another_copy(installation.demo(), other_name);
+        const std::string before = state_of_files(installation.demo());
+        write(op);
+        EXPECT_EQ(op.take_message(), refusal);
+        EXPECT_EQ(op.screen(), "");
+        EXPECT_EQ(state_of_files(installation.demo()), before);
+        EXPECT_EQ(app().company.cosysconame, "Another name");
+        EXPECT_EQ(turn_to(op.choose("31"), 5).text("txtCoSysCoName"), "Another name");
+        op.click("cmdCancel");
+        saved_by_another_copy(installation.demo(),
+                              [](CompanySettings& settings) { settings.cosysconame = "Merivane Limited"; });
+    }
 }
 
 TEST_F(Parameters, AMissingCodeTableIsAskedForAndTheConversionGoesOn) {

@@ -36,7 +36,7 @@ constexpr Text settings_damaged{
     "The settings file %1 could not be read, so the standard settings are used.\n\n"
     "The damaged file has been kept as %2",
     "無法讀取設定檔 %1，系統已改用預設設定。\n\n損壞的檔案已保存為 %2",
-    "无法读取设定档 %1，系统已改用预设设定。\n\n损坏的档案已保存为 %2"};
+    "无法读取设定档 %1，系统已改用预设设定。\n\n损坏的文件已保存为 %2"};
 constexpr Text really_quit{" Do you really want to exit system ? ", " 您確定退出系統嗎？ ",
                            " 您确定退出系统吗？ "};
 

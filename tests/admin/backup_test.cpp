@@ -164,6 +164,33 @@ TEST_F(BackupAndRestore, AnUnsoundArchiveChangesNothingAndSaysWhatIsWrong) {
               "磁盘空间不足，无法解压 " + to_qstring(archive) + "。");
 }
 
+// As when the table is made immutable: the restore names it, not a working file, with the system's reason.
+TEST_F(BackupAndRestore, ARestoreThatATableRefusesNamesItAndChangesNothing) {
+    ASSERT_TRUE(backed_up(books));
+    add_second_voucher();
+    const std::string before = state_of_files(books.path());
+    RestoreOutcome outcome;
+    run_refusing("rename GL.DBF", EPERM, [&] { outcome = restore_newest(); });
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(state_of_files(books.path()), before);
+    ASSERT_TRUE(outcome.fault);
+    EXPECT_EQ(outcome.fault->file, books.path() / "GL.DBF");
+
+    const QString gl = to_qstring(books.path() / "GL.DBF");
+    EXPECT_EQ(describe(archive, *outcome.fault, {Language::english}),
+              to_qstring(archive) + " can not be unpacked: a file or folder can not be written.\n" + gl +
+                  " : You have no permission to use this file or folder.");
+    EXPECT_EQ(describe(archive, *outcome.fault, {Language::simplified}),
+              "无法解压 " + to_qstring(archive) + "：有文件或文件夹不能写入。\n" + gl +
+                  "：权限不足，您不能使用这个文件或文件夹。");
+
+    // The folder that refuses the new name is named in its place.
+    run_refusing("rename GL.DBF", EACCES, [&] { outcome = restore_newest(); });
+    ASSERT_TRUE(outcome.fault);
+    EXPECT_EQ(outcome.fault->file, (books.path() / "GL.DBF").parent_path());
+    EXPECT_EQ(state_of_files(books.path()), before);
+}
+
 TEST_F(BackupAndRestore, AnArchiveLoggedForTheProgramFolderGoesThereWholeOrNotAtAll) {
     const TestInstallation installation;
     const ScratchFolder source;

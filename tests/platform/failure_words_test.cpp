@@ -18,20 +18,20 @@ TEST(FailureWords, GiveTheSystemsCommonReasonsInEachLanguage) {
     const std::tuple<int, const char*, const char*, const char*> cases[] = {
         {ENOSPC, "There is no space left on the disk.", "磁碟空間已滿。", "磁盘空间已满。"},
         {EACCES, "You have no permission to use this file or folder.",
-         "權限不足，您不能使用這個檔案或資料夾。", "权限不足，您不能使用这个档案或资料夹。"},
+         "權限不足，您不能使用這個檔案或資料夾。", "权限不足，您不能使用这个文件或文件夹。"},
         {EPERM, "You have no permission to use this file or folder.",
-         "權限不足，您不能使用這個檔案或資料夾。", "权限不足，您不能使用这个档案或资料夹。"},
+         "權限不足，您不能使用這個檔案或資料夾。", "权限不足，您不能使用这个文件或文件夹。"},
         {EROFS, "The disk can be read but not written (read-only file system).",
          "這個磁碟只能讀取，不能寫入（唯讀檔案系統）。", "这个磁盘只能读取，不能写入（只读文件系统）。"},
         {EDQUOT, "Your share of the disk is used up (disk quota exceeded).",
          "您在磁碟上可用的空間已用盡（超出磁碟配額）。", "您在磁盘上可用的空间已用尽（超出磁盘配额）。"},
         {EIO, "The disk could not read or write the data (input/output error).",
          "磁碟讀寫資料時出錯（輸入/輸出錯誤）。", "磁盘读写资料时出错（输入/输出错误）。"},
-        {ENOENT, "There is no such file or folder.", "沒有這個檔案或資料夾。", "没有这个档案或资料夹。"},
+        {ENOENT, "There is no such file or folder.", "沒有這個檔案或資料夾。", "没有这个文件或文件夹。"},
         {EFBIG, "The file is too large for the disk.", "檔案太大，磁碟不能保存。",
-         "档案太大，磁盘不能保存。"},
+         "文件太大，磁盘不能保存。"},
         {ENOTDIR, "A part of the path is a file, not a folder.", "路徑中有一部分是檔案，不是資料夾。",
-         "路径中有一部分是档案，不是资料夹。"},
+         "路径中有一部分是文件，不是文件夹。"},
         // An uncommon one in the system's own words.
         {EXDEV, "Invalid cross-device link", "Invalid cross-device link", "Invalid cross-device link"},
     };
@@ -63,7 +63,7 @@ TEST(FailureWords, NameTheFileOfARealFailure) {
     // A fault that the program found, without a word from the system.
     EXPECT_EQ(failure_line(Error{ErrorNumber::damaged_file, "Not a sound table", folder / "GL.DBF"},
                            {.language = Language::simplified}),
-              to_qstring(folder / "GL.DBF") + "：档案已损坏。");
+              to_qstring(folder / "GL.DBF") + "：文件已损坏。");
 }
 
 } // namespace tavo

@@ -20,6 +20,9 @@ struct Watch {
     /// 0 strikes none.
     std::size_t nth = 0;
     std::vector<std::string> calls;
+    /// Strikes the calls of this name instead, whatever their number.
+    std::string refused;
+    int error = ENOSPC;
 };
 
 thread_local Watch* watch = nullptr;
@@ -32,6 +35,8 @@ Path file_of(int descriptor) {
 /// Notes a call, and says whether it is to be struck.
 bool is_struck(const std::string& call, const Path& file) {
     watch->calls.push_back(call + " " + file.filename().string());
+    if (!watch->refused.empty())
+        return watch->calls.back() == watch->refused;
     const std::size_t count = watch->calls.size();
     return count == watch->nth || (watch->fault == Fault::fail_for_good && count > watch->nth);
 }
@@ -39,7 +44,7 @@ bool is_struck(const std::string& call, const Path& file) {
 int strike() {
     if (watch->fault == Fault::kill)
         raise(SIGKILL);
-    errno = ENOSPC;
+    errno = watch->error;
     return -1;
 }
 
@@ -121,6 +126,11 @@ Outcome run_with_fault(Fault fault, int nth, const std::function<void()>& operat
     const Ending ending = SecondProcess{[&] { run_watched(watching, operation); }}.wait();
     EXPECT_NE(ending, Ending::failed);
     return {ending == Ending::killed, ending == Ending::completed};
+}
+
+void run_refusing(const std::string& call, int error, const std::function<void()>& operation) {
+    Watch watching{.refused = call, .error = error};
+    run_watched(watching, operation);
 }
 
 std::vector<std::string> disk_calls_of(const std::function<void()>& operation) {
@@ -260,7 +270,7 @@ int ftruncate(int descriptor, off_t size) noexcept {
 }
 
 int rename(const char* from, const char* to) noexcept {
-    return watch && is_struck("rename", to) ? strike() : renameat(AT_FDCWD, from, AT_FDCWD, to);
+    return watch && is_struck("rename", from) ? strike() : renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
 int unlink(const char* file) noexcept {

@@ -32,7 +32,9 @@ struct Outcome {
 
 /// Strikes the operation's `nth` call, counted from 1.
 Outcome run_with_fault(Fault fault, int nth, const std::function<void()>& operation);
-/// Those calls in their order, each as "pwrite GL.DBF".
+/// The system refuses each call of the operation that `disk_calls_of` names `call`, with that error number.
+void run_refusing(const std::string& call, int error, const std::function<void()>& operation);
+/// Those calls in their order, each as "pwrite GL.DBF"; a rename is named by the file that it moves.
 std::vector<std::string> disk_calls_of(const std::function<void()>& operation);
 
 /// Opens the folder as the next user would, and gives the name, size and checksum of each of its files but

@@ -10,18 +10,18 @@ namespace {
 
 /// By the fault's kind.
 constexpr Text faults[] = {
-    {"The file %1 can not be read.", "無法讀取檔案 %1。", "无法读取档案 %1。"},
-    {"%1 is not a ZIP file.", "%1 不是壓縮檔案。", "%1 不是压缩档案。"},
+    {"The file %1 can not be read.", "無法讀取檔案 %1。", "无法读取文件 %1。"},
+    {"%1 is not a ZIP file.", "%1 不是壓縮檔案。", "%1 不是压缩文件。"},
     {"%1 is not complete: its end is missing, so it has not been copied or written whole.",
      "%1 不完整：檔案的結尾已遺失，檔案未被完整複製或寫入。",
-     "%1 不完整：档案的结尾已遗失，档案未被完整复制或写入。"},
+     "%1 不完整：文件的结尾已遗失，文件未被完整复制或写入。"},
     {"%1 is damaged: the file %2 in it can not be read back intact.",
-     "%1 已損壞：其中的檔案 %2 無法完整讀取。", "%1 已损坏：其中的档案 %2 无法完整读取。"},
-    {"%1 does not hold the data file %2.", "%1 不包含資料檔案 %2。", "%1 不包含资料档案 %2。"},
+     "%1 已損壞：其中的檔案 %2 無法完整讀取。", "%1 已损坏：其中的文件 %2 无法完整读取。"},
+    {"%1 does not hold the data file %2.", "%1 不包含資料檔案 %2。", "%1 不包含资料文件 %2。"},
     {"There is not enough free space on the disk to unpack %1.", "磁碟空間不足，無法解壓 %1。",
      "磁盘空间不足，无法解压 %1。"},
-    {"%1 can not be unpacked: the disk refused to write.", "無法解壓 %1：磁碟拒絕寫入。",
-     "无法解压 %1：磁盘拒绝写入。"},
+    {"%1 can not be unpacked: a file or folder can not be written.", "無法解壓 %1：有檔案或資料夾不能寫入。",
+     "无法解压 %1：有文件或文件夹不能写入。"},
 };
 static_assert(std::size(faults) == ArchiveFault::unwritable + 1);
 

@@ -39,7 +39,7 @@ constexpr Text users_unreadable{
     "The supervisor password of the books in this folder can not be checked, because USER.DBF can not be "
     "read. Nothing has been changed !\nPlease restore the ZIP file to another folder.",
     "無法讀取這個目錄的 USER.DBF，不能核對監督者密碼，所有資料都沒有改動！\n請把壓縮檔案釋放到另一個目錄。",
-    "无法读取这个目录的 USER.DBF，不能核对监督者密码，所有资料都没有改动！\n请把压缩档案释放到另一个目录。"};
+    "无法读取这个目录的 USER.DBF，不能核对监督者密码，所有资料都没有改动！\n请把压缩文件释放到另一个目录。"};
 constexpr Text unzip_failed{"Unzip files FAILS !", "釋放文件失敗！", "释放文件失败！"};
 constexpr Text folder_in_use{"Another user is working in this accounting folder, nothing has been changed !",
                              "其他用戶正在使用這個會計資料路徑，所有資料都沒有改動！",
@@ -47,7 +47,7 @@ constexpr Text folder_in_use{"Another user is working in this accounting folder,
 constexpr Text no_recycle_bin{
     "The files in this folder can not be moved to the recycle bin, nothing has been changed !",
     "這個目錄的檔案不能移到資源回收筒，所有資料都沒有改動！",
-    "这个目录的档案不能移到回收站，所有资料都没有改动！"};
+    "这个目录的文件不能移到回收站，所有资料都没有改动！"};
 constexpr Text failed{"The company can not be added :\n", "不能新增這間公司：\n", "不能新增这间公司：\n"};
 constexpr Text copying{"Copying data from data file(s)", "正在由檔案中拷貝資料！", "正在由档案中拷贝资料！"};
 constexpr Text processing{"Processing data file :", "正在處理資料檔案：", "正在处理资料档案："};

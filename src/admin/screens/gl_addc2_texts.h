@@ -86,20 +86,20 @@ constexpr Text no_source{"You must select the source company accounting folder !
 constexpr Text source_gone{
     "The source accounting folder does not exist, you can not copy data from this source folder !",
     "這個來源會計資料路徑不存在，\n您不能從這個資料夾中拷貝會計資料！",
-    "这个来源会计资料路径不存在，\n您不能从这个资料夹中拷贝会计资料！"};
+    "这个来源会计资料路径不存在，\n您不能从这个文件夹中拷贝会计资料！"};
 constexpr Text no_archive{"You must select a zip file that contain company data!",
-                          "您必須選擇一個包含公司資料的壓縮檔案！", "您必须选择一个包含公司资料的压缩档案！"};
-constexpr Text archive_missing{"This file not exist !", "這個檔案不存在！", "这个档案不存在！"};
+                          "您必須選擇一個包含公司資料的壓縮檔案！", "您必须选择一个包含公司资料的压缩文件！"};
+constexpr Text archive_missing{"This file not exist !", "這個檔案不存在！", "这个文件不存在！"};
 constexpr Text not_an_archive{"This is not a valid ZIP file, retry another please !",
                               "這不是一個有效的壓縮檔案，請另選其他檔案！",
-                              "这不是一个有效的压缩档案，请另选其他档案！"};
+                              "这不是一个有效的压缩文件，请另选其他文件！"};
 constexpr Text archive_without_ledger{"the ZIP file does not contain the database, can not unzip to system !",
                                       "這個壓縮檔案不包含資料檔案，不能解壓至系統使用！",
-                                      "这个压缩档案不包含资料档案，不能解压至系统使用！"};
+                                      "这个压缩文件不包含资料文件，不能解压至系统使用！"};
 constexpr Text archive_without_settings{
     "Not any company data in this ZIP file, user must create it yourself !",
     "沒有任何公司資料在這個壓縮檔案中，用戶必須自行創建！",
-    "没有任何公司资料在这个压缩档案中，用户必须自行创建！"};
+    "没有任何公司资料在这个压缩文件中，用户必须自行创建！"};
 constexpr Text unzipped{"Unzip files OK !", "釋放文件成功！", "释放文件成功！"};
 constexpr PeriodRefusals period_refusals{
     {"You must input the accounting start date !", "您必須輸入會計年度開始日期！",

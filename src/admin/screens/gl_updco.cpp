@@ -18,7 +18,7 @@ constexpr Text row_locked{"You can not lock the record that you want to edit !",
                           "您暫時不能鎖定要修改的記錄！", "您暂时不能锁定要修改的记录！"};
 constexpr Text settings_lost{"The company memory file has been lost, you can not re-edit this company!",
                              "公司的參數檔案已經遺失，您不能修改這間公司！",
-                             "公司的参数档案已经遗失，您不能修改这间公司！"};
+                             "公司的参数文件已经遗失，您不能修改这间公司！"};
 constexpr PeriodRefusals period_refusals{{"You must input the fiscal year start date !",
                                           "您必須輸入會計年度開始日期！", "您必须输入会计年度开始日期！"},
                                          {"You must input the fiscal year end date !",

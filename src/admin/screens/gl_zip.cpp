@@ -23,7 +23,7 @@ constexpr Text store_file{
     "The system keeps its own data in files of this name, so the backup can not be written "
     "to it. Please choose another file :\n",
     "系統以這個名稱的檔案保存自己的資料，不能把備份寫入這個檔案，請選擇其他檔案：\n",
-    "系统以这个名称的档案保存自己的资料，不能把备份写入这个档案，请选择其他档案：\n"};
+    "系统以这个名称的文件保存自己的资料，不能把备份写入这个文件，请选择其他文件：\n"};
 constexpr Text working{"Backup is in processing...please wait!"};
 constexpr Text done{"Compressing finished, system has backup the data files!", "備份成功!",
                     "压缩过程完成，系统的资料文件已经安全备份！"};

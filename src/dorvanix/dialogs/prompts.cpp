@@ -21,7 +21,7 @@ constexpr Text write_failed{"The data could not be written, and nothing has been
                             "無法寫入資料，所有資料均未改動。\n", "无法写入资料，所有资料均未改动。\n"};
 constexpr Text stand_in_written{"The table is read from another folder and is not written here: %1",
                                 "這個資料檔案是從另一個目錄讀取的，在這裡只能讀取，不能寫入：%1",
-                                "这个资料档案是从另一个目录读取的，在这里只能读取，不能写入：%1"};
+                                "这个资料文件是从另一个目录读取的，在这里只能读取，不能写入：%1"};
 
 struct Choice {
     const char* name;

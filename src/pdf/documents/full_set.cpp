@@ -15,7 +15,7 @@ namespace {
 constexpr Text cannot_write{
     "This PDF file can not be written:\n%1\n\nPlease check that it is not open in another program, and that "
     "the folder can be written to and has room. No file has been changed.",
-    "無法寫入此PDF檔案:\n%1\n\n請確認檔案未被其他程式開啟, 文件夾可以寫入並有足夠空間。原有檔案沒有改動。",
+    "無法寫入此PDF檔案:\n%1\n\n請確認檔案未被其他程式開啟, 資料夾可以寫入並有足夠空間。原有檔案沒有改動。",
     "无法写入此PDF文件:\n%1\n\n请确认文件未被其他程序打开, 文件夹可以写入并有足够空间。原有文件没有改动。"};
 
 /// Files that are written aside and then put in place together.

@@ -24,7 +24,7 @@ constexpr Text to{"to:", "至:"};
 constexpr Text output{"Output", "輸出", "输出"};
 constexpr Text folder{" PDF files generated at:", " PDF檔案輸出位置:", " PDF文件输出位置:"};
 constexpr Text folder_tip{"注意: 只有把PDF檔案放在主目錄(HOME FOLDER)才可以顯示明細帳對應的原始單據PDF"};
-constexpr Text choose_folder{"Folder for the PDF files", "PDF檔案的文件夾", "PDF文件的文件夹"};
+constexpr Text choose_folder{"Folder for the PDF files", "PDF檔案的資料夾", "PDF文件的文件夹"};
 constexpr Text email{" Delivered to email:", " 傳送至電郵:", " 发送至电邮:"};
 constexpr Text ledger_file{"Ledger PDF file name:", "總明細帳PDF檔案名稱:", "总明细帐PDF文件名称:"};
 constexpr Text balance_sheet_file{"Balance Sheet file name:", "資產負債表檔案名稱:", "资产负债表文件名称:"};

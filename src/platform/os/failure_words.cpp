@@ -14,9 +14,9 @@ struct Reason {
 
 constexpr Text no_permission{"You have no permission to use this file or folder.",
                              "權限不足，您不能使用這個檔案或資料夾。",
-                             "权限不足，您不能使用这个档案或资料夹。"};
+                             "权限不足，您不能使用这个文件或文件夹。"};
 constexpr Text no_such_file{"There is no such file or folder.", "沒有這個檔案或資料夾。",
-                            "没有这个档案或资料夹。"};
+                            "没有这个文件或文件夹。"};
 
 constexpr Reason common_reasons[] = {
     {std::errc::no_space_on_device,
@@ -34,10 +34,10 @@ constexpr Reason common_reasons[] = {
       "磁碟讀寫資料時出錯（輸入/輸出錯誤）。", "磁盘读写资料时出错（输入/输出错误）。"}},
     {std::errc::no_such_file_or_directory, no_such_file},
     {std::errc::file_too_large,
-     {"The file is too large for the disk.", "檔案太大，磁碟不能保存。", "档案太大，磁盘不能保存。"}},
+     {"The file is too large for the disk.", "檔案太大，磁碟不能保存。", "文件太大，磁盘不能保存。"}},
     {std::errc::not_a_directory,
      {"A part of the path is a file, not a folder.", "路徑中有一部分是檔案，不是資料夾。",
-      "路径中有一部分是档案，不是资料夹。"}},
+      "路径中有一部分是文件，不是文件夹。"}},
     {std::errc::filename_too_long, {"The name is too long.", "名稱太長。", "名称太长。"}},
 };
 
@@ -50,10 +50,10 @@ struct Finding {
 constexpr Finding findings[] = {
     {ErrorNumber::file_missing, no_such_file},
     {ErrorNumber::access_denied, no_permission},
-    {ErrorNumber::damaged_file, {"The file is damaged.", "檔案已損壞。", "档案已损坏。"}},
-    {ErrorNumber::damaged_index, {"The index file is damaged.", "索引檔案已損壞。", "索引档案已损坏。"}},
+    {ErrorNumber::damaged_file, {"The file is damaged.", "檔案已損壞。", "文件已损坏。"}},
+    {ErrorNumber::damaged_index, {"The index file is damaged.", "索引檔案已損壞。", "索引文件已损坏。"}},
     {ErrorNumber::in_use,
-     {"Another user is using this file.", "其他用戶正在使用這個檔案。", "其他用户正在使用这个档案。"}},
+     {"Another user is using this file.", "其他用戶正在使用這個檔案。", "其他用户正在使用这个文件。"}},
 };
 
 constexpr Text line{"%1 : %2", "%1：%2"};

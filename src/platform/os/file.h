@@ -54,7 +54,8 @@ private:
 };
 
 std::string read_file(const Path& path);
-/// Replaces `to` atomically when it exists.
+/// Replaces `to` atomically when it exists. A failure names the folder when the folder refuses the new
+/// name, and `from` otherwise.
 void rename_file(const Path& from, const Path& to);
 /// A file that does not exist is no failure.
 void remove_file(const Path& path);

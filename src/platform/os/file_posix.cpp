@@ -123,8 +123,11 @@ bool File::is_locked_elsewhere(ByteRange range) const {
 }
 
 void rename_file(const Path& from, const Path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        fail(ErrorNumber::write_failed, to);
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return;
+    // The folder refuses the new name; else the file refuses to move, as one that is made immutable does.
+    const bool folder_refuses = errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EDQUOT;
+    fail(ErrorNumber::write_failed, folder_refuses ? to.parent_path() : from);
 }
 
 void remove_file(const Path& path) {

@@ -1,3 +1,4 @@
+#include "accounts/rules/chart_upkeep.h"
 #include "driver/screen_test.h"
 #include "support/gallery.h"
 
@@ -59,6 +60,31 @@ TEST_P(Texts, ReadAsTheSystemWordsThem) {
         catalogue.msg_only_one.toStdString(),
         HasSubstr(in_language("delete the whole Accounting Voucher !", "儲存或退出編輯狀態後刪除這張傳票！",
                               "储存或退出编辑状态后删除这张凭证！")));
+}
+
+TEST_P(Texts, TheRefusalsOfASaveAndOfAConvertNameTheAccount) {
+    Operator& op = log_in().choose("14").type("1210\n");
+    {
+        Books other{installation.demo()};
+        AsRead any;
+        ASSERT_FALSE(renumber_account(other, "1210", "1212", any));
+    }
+    EXPECT_EQ(op.click("btnKey").type("1211\n").take_message().toStdString(),
+              in_language("Another user has removed or converted A/C No. 1210 !",
+                          "科目編號 1210 已被其他用戶刪除或更改編號！",
+                          "科目编号 1210 已被其他用户删除或更改编号！"));
+    op.click("btnRevert").type("1212\n");
+    {
+        Books other{installation.demo()};
+        ASSERT_FALSE(
+            save_changed_account(other, {"1212", "Renamed", "CA"}, read_account(other, "1212")->row));
+    }
+    EXPECT_EQ(
+        op.type("x").press(Qt::Key_F9).take_message().toStdString(),
+        in_language("Another user has changed or deleted A/C No. 1212, your change has not been saved ! "
+                    "Please make it again.",
+                    "其他用戶已更改或刪除科目編號 1212，您的修改未能存檔！請重新修改。",
+                    "其他用户已更改或删除科目编号 1212，您的修改未能存档！请重新修改。"));
 }
 
 TEST_P(Texts, TheSamplePageOfThePageSetUpIsInTheScreensLanguage) {

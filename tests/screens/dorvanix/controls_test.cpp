@@ -260,45 +260,73 @@ TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
     AllBoxes& form = open_boxes(op, app());
     QLineEdit& box = op.control<QLineEdit>("txtDate");
 
-    // The last digit of a full box, typed with or without a change, moves on as a full box does.
+    // The last digit of a full box, typed with or without a change, moves on as a full box does. Delete (⌦)
+    // and Backspace (⌫) blank digits and keep the separators; a date with blanks is refused.
     const struct {
         const char* held;
         int cursor;
+        int selected;
         const char* typed;
         const char* shown;
         int cursor_after;
         bool moves_on;
     } cases[] = {
-        {"05/03/2024", 0, "1", "15/03/2024", 1, false},
-        {"05/03/2024", 1, "6", "06/03/2024", 3, false},
-        {"05/03/2024", 2, "7", "05/73/2024", 4, false},
-        {"05/03/2024", 2, "/", "05/03/2024", 3, false},
-        {"05/03/2024", 4, "/", "05/03/2024", 4, false},
-        {"05/03/2024", 0, "1604", "16/04/2024", 6, false},
-        {"05/03/2024", 10, "/", "05/03/2024", 10, false},
-        {"05/03/2024", 3, "x", "05/03/2024", 3, false},
-        {"5/3/24", 0, "6", "6/3/24", 2, false},
-        {"5/3/", 4, "2", "5/3/2", 5, false},
-        {"05/03/2024", 10, "3", "05/03/2023", 10, true},
-        {"01/01/2025", 6, "202", "01/01/2025", 9, false},
-        {"01/01/2025", 6, "2025", "01/01/2025", 10, true},
-        {"01/01/2025", 9, "5", "01/01/2025", 10, true},
-        {"01/01/2025", 10, "5", "01/01/2025", 10, true},
-        {"01/01/2025", 0, "01012025", "01/01/2025", 10, true},
-        {"01/01/2025", 6, "2026", "01/01/2026", 10, true},
+        {"05/03/2024", 0, 0, "1", "15/03/2024", 1, false},
+        {"05/03/2024", 1, 0, "6", "06/03/2024", 3, false},
+        {"05/03/2024", 2, 0, "7", "05/73/2024", 4, false},
+        {"05/03/2024", 2, 0, "/", "05/03/2024", 3, false},
+        {"05/03/2024", 4, 0, "/", "05/03/2024", 4, false},
+        {"05/03/2024", 0, 0, "1604", "16/04/2024", 6, false},
+        {"05/03/2024", 10, 0, "/", "05/03/2024", 10, false},
+        {"05/03/2024", 3, 0, "x", "05/03/2024", 3, false},
+        {"5/3/24", 0, 0, "6", "6/3/24", 2, false},
+        {"5/3/", 4, 0, "2", "5/3/2", 5, false},
+        {"05/03/2024", 10, 0, "3", "05/03/2023", 10, true},
+        {"01/01/2025", 6, 0, "202", "01/01/2025", 9, false},
+        {"01/01/2025", 6, 0, "2025", "01/01/2025", 10, true},
+        {"01/01/2025", 9, 0, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 10, 0, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 0, 0, "01012025", "01/01/2025", 10, true},
+        {"01/01/2025", 6, 0, "2026", "01/01/2026", 10, true},
+        // Over the day, the month or the year.
+        {"27/01/2026", 0, 2, "⌦", "  /01/2026", 0, false},
+        {"27/01/2026", 0, 2, "⌫05", "05/01/2026", 3, false},
+        {"27/01/2026", 3, 2, "⌦", "27/  /2026", 3, false},
+        {"27/01/2026", 3, 2, "⌦03", "27/03/2026", 6, false},
+        {"27/01/2026", 3, 2, "⌫11", "27/11/2026", 6, false},
+        {"27/01/2026", 6, 4, "⌫", "27/01/    ", 6, false},
+        {"27/01/2026", 6, 4, "⌦2027", "27/01/2027", 10, true},
+        {"27/01/2026", 1, 4, "⌦", "2 /  /2026", 1, false},
+        {"27/01/2026", 2, 1, "⌫", "27/01/2026", 2, false},
+        // With no selection: the digit before the cursor, or after it, over a separator.
+        {"27/01/2026", 2, 0, "⌫", "2 /01/2026", 1, false},
+        {"27/01/2026", 3, 0, "⌫8", "28/01/2026", 3, false},
+        {"27/01/2026", 3, 0, "⌫⌫⌫", "  /01/2026", 0, false},
+        {"27/01/2026", 10, 0, "⌫", "27/01/202 ", 9, false},
+        {"27/01/2026", 2, 0, "⌦", "27/ 1/2026", 2, false},
+        {"27/01/2026", 2, 0, "⌦1", "27/11/2026", 4, false},
+        {"27/01/2026", 6, 0, "⌦", "27/01/ 026", 6, false},
+        {"27/01/2026", 0, 0, "⌫", "27/01/2026", 0, false},
+        {"27/01/2026", 10, 0, "⌦", "27/01/2026", 10, false},
+        // Wholly removed or wholly blank, the date is empty; left with blanks, it is refused.
+        {"27/01/2026", 0, 10, "⌦\n", "", 0, true},
+        {"27/01/2026", 10, 0, "⌫⌫⌫⌫⌫⌫⌫⌫\n", "", 0, true},
+        {"27/01/2026", 2, 0, "⌫\n", "2 /01/2026", 10, false},
     };
-    for (const auto& [held, cursor, typed, shown, cursor_after, moves_on] : cases) {
+    for (const auto& [held, cursor, selected, typed, shown, cursor_after, moves_on] : cases) {
         op.click("txtText");
         op.run([&] {
             form.txtDate.setFocus();
             box.setText(held);
-            box.setCursorPosition(cursor);
+            box.setSelection(cursor, selected);
         });
-        op.type(typed);
-        EXPECT_EQ(box.text(), QString{shown}) << held << " at " << cursor << " + " << typed;
-        EXPECT_EQ(box.cursorPosition(), cursor_after) << held << " at " << cursor << " + " << typed;
-        EXPECT_EQ(op.focused(), QString{moves_on ? "txtstartacc" : "txtDate"})
-            << held << " at " << cursor << " + " << typed;
+        for (const QChar key : QString{typed})
+            key == u'⌦' ? op.press(Qt::Key_Delete) : key == u'⌫' ? op.press(Qt::Key_Backspace) : op.type(key);
+        const std::string what = std::string{held} + " at " + std::to_string(cursor) + "+" +
+                                 std::to_string(selected) + " + " + typed;
+        EXPECT_EQ(box.text(), QString{shown}) << what;
+        EXPECT_EQ(box.cursorPosition(), cursor_after) << what;
+        EXPECT_EQ(op.focused(), QString{moves_on ? "txtstartacc" : "txtDate"}) << what;
     }
 
     // Retyped whole, with the same year, the date leaves the next key to the next box.

@@ -127,9 +127,10 @@ void Box::entered() {
 
 void Box::keyPressEvent(QKeyEvent* key) {
     const QString held = text();
-    // A key that changes nothing, as Shift alone, leaves the box untouched.
+    // A key that changes nothing, as Shift alone, leaves the box untouched; so does one that puts another
+    // value in hand, as an arrow key in a grid does.
     const QScopeGuard untouched{[&, was = std::exchange(untouched_, false)] {
-        untouched_ = was && !form_.is_released() && text() == held && is_wholly_selected();
+        untouched_ = (untouched_ || (was && text() == held)) && !form_.is_released() && is_wholly_selected();
     }};
     const QString before = hasSelectedText() ? QString{} : held;
     bool used = false;

@@ -1,3 +1,5 @@
+#include "accounts/rules/voucher_templates.h"
+#include "accounts/screens/line_grid.h"
 #include "dorvanix/controls/choices.h"
 #include "dorvanix/controls/grids.h"
 #include "dorvanix/dialogs/frm_progress.h"
@@ -46,11 +48,15 @@ AllBoxes& open_boxes(Operator& op, App& app) {
     return dynamic_cast<AllBoxes&>(op.form());
 }
 
-/// Boxes wide enough for a name, each after the one before it in the tab order.
+/// Boxes wide enough for a name, each after the one before it in the tab order, and the grid in which lines
+/// are typed, with a box over its cell in hand.
 class WideBoxes : public baseform {
 public:
     explicit WideBoxes(App& app) : baseform(app, "WideBoxes", "Boxes") {
-        body(Down{txtFirst, txtName, txtCode, txtAmount, txtDate});
+        design_size(1000, 500);
+        grdLines.may_enter = [] { return true; };
+        grdLines.set_writable(true);
+        body(Down{txtFirst, txtName, txtCode, txtAmount, txtDate, grdLines});
     }
 
     ctextbox txtFirst{this, "txtFirst", 10};
@@ -58,6 +64,8 @@ public:
     CodeBox txtCode{this, "txtCode", 10};
     AmountBox txtAmount{this, "txtAmount"};
     txtdate txtDate{this, "txtDate"};
+    TemplateEntry entry{app.books(), app.user};
+    LineGrid grdLines{this, entry, Document::voucher_template};
 };
 
 /// The point of the box at which a click puts the cursor at `position`.
@@ -193,9 +201,11 @@ TEST_F(ScreenTest, ABoxInHandStaysUntouchedWhileTheOperatorIsInAnotherWindow) {
 TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
     Operator& op = log_in().press(Qt::Key_Escape, 2).run([&] { open_screen<WideBoxes>(app()); });
     auto& form = dynamic_cast<WideBoxes&>(op.form());
+    QTableView& grid = form.grdLines;
 
     enum Gesture { click, drag, shift_click, double_click };
-    // A drag goes from `from` to `to`, a Shift+click is at `to`, and the others are at `from`.
+    // A drag goes from `from` to `to`, a Shift+click is at `to`, and the others are at `from`. A grid's cell
+    // is that of the first line.
     const struct {
         const char* box;
         Gesture gesture;
@@ -220,33 +230,55 @@ TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
         {"txtDate", drag, 5, 3, "07", "01/07/2026"},
         {"txtDate", shift_click, 0, 2, "15", "15/01/2026"},
         {"txtDate", double_click, 8, 0, "2027", "01/01/2027"},
+        {"colAccNo", click, 2, 0, "1120", "1120"},
+        {"colAccNo", drag, 2, 4, "20", "1120"},
+        {"colTrDesc", click, 7, 0, "Rent", "Rent"},
+        {"colTrDesc", drag, 7, 12, "bit", "Bank debit"},
+        {"colTrDesc", drag, 4, 0, "Cash", "Cash deposit"},
+        {"colTrDesc", shift_click, 0, 4, "Cash", "Cash deposit"},
+        {"colTrDesc", double_click, 9, 0, "loan", "Bank loan"},
     };
     const QStringList tab_order{"txtFirst", "txtName", "txtCode", "txtAmount", "txtDate"};
+    const QStringList cells{"colAccNo", "colTrDesc"};
     for (const auto& [name, gesture, from, to, typed, shown] : cases)
-        // Put in hand by the gesture itself, or by Tab.
+        // Put in hand by the gesture itself, or by Tab; a cell by the gesture while the next line is in hand,
+        // or by Up from there.
         for (const bool by_tab : {false, true}) {
-            op.run([&] {
+            op.click("txtFirst").run([&] {
                 form.txtName.set_value("Bank - current account");
                 form.txtCode.set_value("AB12CD");
                 form.txtAmount.set_value(Money::from_cents(125000));
                 form.txtDate.set_value(Date{2026, 1, 1});
+                form.entry.lines = EntryLines{{{.acc_no = "1110", .tr_desc = "Bank deposit"},
+                                               {.acc_no = "2510", .tr_desc = "Bank loan"}}};
+                form.grdLines.reload();
             });
-            op.click("txtFirst").press(Qt::Key_Tab, by_tab ? static_cast<int>(tab_order.indexOf(name)) : 0);
             auto& box = op.control<QLineEdit>(name);
-            const QPoint start = at_position(box, from);
-            const QPoint end = at_position(box, to);
+            QWidget* pressed = &box;
+            if (cells.contains(name)) {
+                // Measured with the first line's cell in hand, and pressed where it lies on the grid.
+                op.click(*grid.viewport(), grid.visualRect(grid.model()->index(0, 0)).center())
+                    .press(Qt::Key_Tab, static_cast<int>(cells.indexOf(name)));
+                pressed = grid.viewport();
+            }
+            const QPoint start = box.mapTo(pressed, at_position(box, from));
+            const QPoint end = box.mapTo(pressed, at_position(box, to));
+            if (cells.contains(name))
+                op.press(Qt::Key_Down).press(Qt::Key_Up, by_tab ? 1 : 0);
+            else
+                op.press(Qt::Key_Tab, by_tab ? static_cast<int>(tab_order.indexOf(name)) : 0);
             switch (gesture) {
             case click:
-                op.click(box, start);
+                op.click(*pressed, start);
                 break;
             case drag:
-                op.drag(box, start, end);
+                op.drag(*pressed, start, end);
                 break;
             case shift_click:
-                op.click(box, end, Qt::LeftButton, Qt::ShiftModifier);
+                op.click(*pressed, end, Qt::LeftButton, Qt::ShiftModifier);
                 break;
             case double_click:
-                op.double_click(box, start);
+                op.double_click(*pressed, start);
                 break;
             }
             EXPECT_EQ(op.type(typed).text(name), QString{shown})

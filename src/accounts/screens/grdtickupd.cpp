@@ -266,8 +266,12 @@ bool grdtickupd::moving_key(const QKeyEvent& key) {
     return true;
 }
 
+/// A press in a cell that is not in hand puts it in hand, and its box then takes the press and the drag that
+/// may follow as if they had been made on it: a click leaves all that the cell holds selected, and a drag
+/// selects what it drags.
 void grdtickupd::mousePressEvent(QMouseEvent* event) {
     const QModelIndex clicked = indexAt(event->position().toPoint());
+    passing_ = false;
     form_.run_hook([&] {
         QWidget* const held = form_.focusWidget();
         if (held)
@@ -279,6 +283,36 @@ void grdtickupd::mousePressEvent(QMouseEvent* event) {
         else if (form_.leave_current_box(LeftBy::mouse) && (has_cursor() || may_enter()))
             go_to(clicked.row(), static_cast<Cell>(clicked.column()));
     });
+    // Not when a message has come between and the button has been let go on it.
+    passing_ = event->button() == Qt::LeftButton &&
+               QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) && has_cursor() &&
+               box().geometry().contains(event->position().toPoint());
+    if (passing_)
+        pass_to_box(*event);
+}
+
+void grdtickupd::mouseMoveEvent(QMouseEvent* event) {
+    if (passing_ && event->buttons().testFlag(Qt::LeftButton))
+        pass_to_box(*event);
+}
+
+void grdtickupd::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(passing_, false))
+        pass_to_box(*event);
+    else
+        QTableView::mouseReleaseEvent(event);
+}
+
+void grdtickupd::pass_to_box(const QMouseEvent& event) {
+    if (!has_cursor())
+        return;
+    QMouseEvent passed{event.type(),          box().mapFrom(viewport(), event.position()),
+                       event.scenePosition(), event.globalPosition(),
+                       event.button(),        event.buttons(),
+                       event.modifiers(),     event.pointingDevice()};
+    // The toolkit tells a double click by the time of the press before it.
+    passed.setTimestamp(event.timestamp());
+    QApplication::sendEvent(&box(), &passed);
 }
 
 void grdtickupd::scrollContentsBy(int dx, int dy) {

@@ -76,7 +76,9 @@ private:
     bool moving_key(const QKeyEvent& key);
 
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void pass_to_box(const QMouseEvent& event);
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
@@ -89,6 +91,8 @@ private:
     Cell cell_ = Cell::acc_no;
     bool writable_ = false;
     bool stays_ = false;
+    /// The box in hand takes the pointer's moves until its button is let go.
+    bool passing_ = false;
 };
 
 } // namespace tavo

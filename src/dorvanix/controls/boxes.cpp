@@ -15,8 +15,14 @@ constexpr Text invalid_date{"Invalid date, please enter it as ", "日期不正�
 /// Longer values scroll inside their box.
 constexpr int widest_box = 44;
 
+/// Of a key typed into a date.
 bool is_date_separator(QChar character) {
     return QString{"./ -"}.contains(character);
+}
+
+/// In a date's text, a blank is a digit still to be typed.
+bool is_digit_place(QChar character) {
+    return character.isDigit() || character == ' ';
 }
 
 bool matches(const QString& text, const QString& pattern) {
@@ -121,9 +127,10 @@ void Box::entered() {
 
 void Box::keyPressEvent(QKeyEvent* key) {
     const QString held = text();
-    // A key that changes nothing, as Shift alone, leaves the box untouched.
+    // A key that changes nothing, as Shift alone, leaves the box untouched; so does one that puts another
+    // value in hand, as an arrow key in a grid does.
     const QScopeGuard untouched{[&, was = std::exchange(untouched_, false)] {
-        untouched_ = was && !form_.is_released() && text() == held && is_wholly_selected();
+        untouched_ = (untouched_ || (was && text() == held)) && !form_.is_released() && is_wholly_selected();
     }};
     const QString before = hasSelectedText() ? QString{} : held;
     bool used = false;
@@ -316,7 +323,11 @@ void txtdate::set_value(Date date) {
     show_text(format_date(date, format_));
 }
 
+/// A date with a blank among its digits is not wholly typed. One that is all blanks is empty.
 std::optional<Date> txtdate::typed() const {
+    static const QRegularExpression blank_and_digit{" .*[0-9]|[0-9].* "};
+    if (text().contains(blank_and_digit))
+        return std::nullopt;
     return parse_date(text(), format_, form().app.today());
 }
 
@@ -336,7 +347,14 @@ bool txtdate::take_text() {
 /// What is typed replaces a date that is wholly selected. Over part of one, it is typed over from the start
 /// of the selection, as at the cursor.
 bool txtdate::own_key(const QKeyEvent& key) {
-    if (key.text().size() != 1 || text().isEmpty() || is_wholly_selected())
+    if (text().isEmpty() || is_wholly_selected())
+        return false;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace)) {
+        blank(key.key() == Qt::Key_Backspace);
+        return true;
+    }
+    if (key.text().size() != 1)
         return false;
     const QChar typed = key.text().front();
     if (hasSelectedText()) {
@@ -355,13 +373,13 @@ bool txtdate::type_over(QChar typed) {
     qsizetype at = std::min<qsizetype>(cursorPosition(), before.size() - 1);
     if (is_date_separator(typed)) {
         // A separator is typed over a separator, and never takes the place of a digit.
-        if (is_date_separator(before[at]))
+        if (!is_digit_place(before[at]))
             cursorForward(false);
         return true;
     }
     if (!typed.isDigit())
         return false;
-    while (at < before.size() && !before[at].isDigit())
+    while (at < before.size() && !is_digit_place(before[at]))
         ++at;
     if (at == before.size()) {
         end(false);
@@ -369,10 +387,38 @@ bool txtdate::type_over(QChar typed) {
     }
     setSelection(static_cast<int>(at), 1);
     insert(typed);
-    while (cursorPosition() < text().size() && is_date_separator(text()[cursorPosition()]))
+    while (cursorPosition() < text().size() && !is_digit_place(text()[cursorPosition()]))
         cursorForward(false);
     leave_if_filled();
     return true;
+}
+
+/// As in any masked box, Delete and Backspace blank digits and keep the separators, so that the rest of the
+/// date stays in its place: over a selection, its digits; with none, the digit after or before the cursor,
+/// over a separator. The cursor stands before the first blank, so the digits typed next fill it.
+void txtdate::blank(bool backwards) {
+    const QString before = text();
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
+    int from = selectionStart();
+    int count = static_cast<int>(selectedText().size());
+    if (!selected) {
+        from = backwards ? cursor - 1 : cursor;
+        while (from >= 0 && from < before.size() && !is_digit_place(before[from]))
+            from += backwards ? -1 : 1;
+        if (from < 0 || from >= before.size())
+            return;
+        count = 1;
+    }
+    QString blanked = before.mid(from, count);
+    for (QChar& character : blanked)
+        if (character.isDigit())
+            character = ' ';
+    if (blanked != before.mid(from, count)) {
+        setSelection(from, count);
+        insert(blanked);
+    }
+    setCursorPosition(selected || backwards ? from : cursor);
 }
 
 /// Typing at the end follows the pattern: a digit brings its separator, and a separator pads a short day or

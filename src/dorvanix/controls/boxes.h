@@ -190,6 +190,7 @@ private:
     bool own_key(const QKeyEvent& key) override;
     bool type_over(QChar typed);
     bool type_at_end(QChar typed);
+    void blank(bool backwards);
     std::optional<Date> typed() const;
 
     Date date_;

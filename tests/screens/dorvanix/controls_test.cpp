@@ -1,3 +1,5 @@
+#include "accounts/rules/voucher_templates.h"
+#include "accounts/screens/line_grid.h"
 #include "dorvanix/controls/choices.h"
 #include "dorvanix/controls/grids.h"
 #include "dorvanix/dialogs/frm_progress.h"
@@ -46,11 +48,15 @@ AllBoxes& open_boxes(Operator& op, App& app) {
     return dynamic_cast<AllBoxes&>(op.form());
 }
 
-/// Boxes wide enough for a name, each after the one before it in the tab order.
+/// Boxes wide enough for a name, each after the one before it in the tab order, and the grid in which lines
+/// are typed, with a box over its cell in hand.
 class WideBoxes : public baseform {
 public:
     explicit WideBoxes(App& app) : baseform(app, "WideBoxes", "Boxes") {
-        body(Down{txtFirst, txtName, txtCode, txtAmount, txtDate});
+        design_size(1000, 500);
+        grdLines.may_enter = [] { return true; };
+        grdLines.set_writable(true);
+        body(Down{txtFirst, txtName, txtCode, txtAmount, txtDate, grdLines});
     }
 
     ctextbox txtFirst{this, "txtFirst", 10};
@@ -58,6 +64,8 @@ public:
     CodeBox txtCode{this, "txtCode", 10};
     AmountBox txtAmount{this, "txtAmount"};
     txtdate txtDate{this, "txtDate"};
+    TemplateEntry entry{app.books(), app.user};
+    LineGrid grdLines{this, entry, Document::voucher_template};
 };
 
 /// The point of the box at which a click puts the cursor at `position`.
@@ -193,9 +201,11 @@ TEST_F(ScreenTest, ABoxInHandStaysUntouchedWhileTheOperatorIsInAnotherWindow) {
 TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
     Operator& op = log_in().press(Qt::Key_Escape, 2).run([&] { open_screen<WideBoxes>(app()); });
     auto& form = dynamic_cast<WideBoxes&>(op.form());
+    QTableView& grid = form.grdLines;
 
     enum Gesture { click, drag, shift_click, double_click };
-    // A drag goes from `from` to `to`, a Shift+click is at `to`, and the others are at `from`.
+    // A drag goes from `from` to `to`, a Shift+click is at `to`, and the others are at `from`. A grid's cell
+    // is that of the first line.
     const struct {
         const char* box;
         Gesture gesture;
@@ -220,33 +230,55 @@ TEST_F(ScreenTest, OnlyAPlainClickKeepsAllThatABoxHoldsSelected) {
         {"txtDate", drag, 5, 3, "07", "01/07/2026"},
         {"txtDate", shift_click, 0, 2, "15", "15/01/2026"},
         {"txtDate", double_click, 8, 0, "2027", "01/01/2027"},
+        {"colAccNo", click, 2, 0, "1120", "1120"},
+        {"colAccNo", drag, 2, 4, "20", "1120"},
+        {"colTrDesc", click, 7, 0, "Rent", "Rent"},
+        {"colTrDesc", drag, 7, 12, "bit", "Bank debit"},
+        {"colTrDesc", drag, 4, 0, "Cash", "Cash deposit"},
+        {"colTrDesc", shift_click, 0, 4, "Cash", "Cash deposit"},
+        {"colTrDesc", double_click, 9, 0, "loan", "Bank loan"},
     };
     const QStringList tab_order{"txtFirst", "txtName", "txtCode", "txtAmount", "txtDate"};
+    const QStringList cells{"colAccNo", "colTrDesc"};
     for (const auto& [name, gesture, from, to, typed, shown] : cases)
-        // Put in hand by the gesture itself, or by Tab.
+        // Put in hand by the gesture itself, or by Tab; a cell by the gesture while the next line is in hand,
+        // or by Up from there.
         for (const bool by_tab : {false, true}) {
-            op.run([&] {
+            op.click("txtFirst").run([&] {
                 form.txtName.set_value("Bank - current account");
                 form.txtCode.set_value("AB12CD");
                 form.txtAmount.set_value(Money::from_cents(125000));
                 form.txtDate.set_value(Date{2026, 1, 1});
+                form.entry.lines = EntryLines{{{.acc_no = "1110", .tr_desc = "Bank deposit"},
+                                               {.acc_no = "2510", .tr_desc = "Bank loan"}}};
+                form.grdLines.reload();
             });
-            op.click("txtFirst").press(Qt::Key_Tab, by_tab ? static_cast<int>(tab_order.indexOf(name)) : 0);
             auto& box = op.control<QLineEdit>(name);
-            const QPoint start = at_position(box, from);
-            const QPoint end = at_position(box, to);
+            QWidget* pressed = &box;
+            if (cells.contains(name)) {
+                // Measured with the first line's cell in hand, and pressed where it lies on the grid.
+                op.click(*grid.viewport(), grid.visualRect(grid.model()->index(0, 0)).center())
+                    .press(Qt::Key_Tab, static_cast<int>(cells.indexOf(name)));
+                pressed = grid.viewport();
+            }
+            const QPoint start = box.mapTo(pressed, at_position(box, from));
+            const QPoint end = box.mapTo(pressed, at_position(box, to));
+            if (cells.contains(name))
+                op.press(Qt::Key_Down).press(Qt::Key_Up, by_tab ? 1 : 0);
+            else
+                op.press(Qt::Key_Tab, by_tab ? static_cast<int>(tab_order.indexOf(name)) : 0);
             switch (gesture) {
             case click:
-                op.click(box, start);
+                op.click(*pressed, start);
                 break;
             case drag:
-                op.drag(box, start, end);
+                op.drag(*pressed, start, end);
                 break;
             case shift_click:
-                op.click(box, end, Qt::LeftButton, Qt::ShiftModifier);
+                op.click(*pressed, end, Qt::LeftButton, Qt::ShiftModifier);
                 break;
             case double_click:
-                op.double_click(box, start);
+                op.double_click(*pressed, start);
                 break;
             }
             EXPECT_EQ(op.type(typed).text(name), QString{shown})
@@ -260,45 +292,73 @@ TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
     AllBoxes& form = open_boxes(op, app());
     QLineEdit& box = op.control<QLineEdit>("txtDate");
 
-    // The last digit of a full box, typed with or without a change, moves on as a full box does.
+    // The last digit of a full box, typed with or without a change, moves on as a full box does. Delete (⌦)
+    // and Backspace (⌫) blank digits and keep the separators; a date with blanks is refused.
     const struct {
         const char* held;
         int cursor;
+        int selected;
         const char* typed;
         const char* shown;
         int cursor_after;
         bool moves_on;
     } cases[] = {
-        {"05/03/2024", 0, "1", "15/03/2024", 1, false},
-        {"05/03/2024", 1, "6", "06/03/2024", 3, false},
-        {"05/03/2024", 2, "7", "05/73/2024", 4, false},
-        {"05/03/2024", 2, "/", "05/03/2024", 3, false},
-        {"05/03/2024", 4, "/", "05/03/2024", 4, false},
-        {"05/03/2024", 0, "1604", "16/04/2024", 6, false},
-        {"05/03/2024", 10, "/", "05/03/2024", 10, false},
-        {"05/03/2024", 3, "x", "05/03/2024", 3, false},
-        {"5/3/24", 0, "6", "6/3/24", 2, false},
-        {"5/3/", 4, "2", "5/3/2", 5, false},
-        {"05/03/2024", 10, "3", "05/03/2023", 10, true},
-        {"01/01/2025", 6, "202", "01/01/2025", 9, false},
-        {"01/01/2025", 6, "2025", "01/01/2025", 10, true},
-        {"01/01/2025", 9, "5", "01/01/2025", 10, true},
-        {"01/01/2025", 10, "5", "01/01/2025", 10, true},
-        {"01/01/2025", 0, "01012025", "01/01/2025", 10, true},
-        {"01/01/2025", 6, "2026", "01/01/2026", 10, true},
+        {"05/03/2024", 0, 0, "1", "15/03/2024", 1, false},
+        {"05/03/2024", 1, 0, "6", "06/03/2024", 3, false},
+        {"05/03/2024", 2, 0, "7", "05/73/2024", 4, false},
+        {"05/03/2024", 2, 0, "/", "05/03/2024", 3, false},
+        {"05/03/2024", 4, 0, "/", "05/03/2024", 4, false},
+        {"05/03/2024", 0, 0, "1604", "16/04/2024", 6, false},
+        {"05/03/2024", 10, 0, "/", "05/03/2024", 10, false},
+        {"05/03/2024", 3, 0, "x", "05/03/2024", 3, false},
+        {"5/3/24", 0, 0, "6", "6/3/24", 2, false},
+        {"5/3/", 4, 0, "2", "5/3/2", 5, false},
+        {"05/03/2024", 10, 0, "3", "05/03/2023", 10, true},
+        {"01/01/2025", 6, 0, "202", "01/01/2025", 9, false},
+        {"01/01/2025", 6, 0, "2025", "01/01/2025", 10, true},
+        {"01/01/2025", 9, 0, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 10, 0, "5", "01/01/2025", 10, true},
+        {"01/01/2025", 0, 0, "01012025", "01/01/2025", 10, true},
+        {"01/01/2025", 6, 0, "2026", "01/01/2026", 10, true},
+        // Over the day, the month or the year.
+        {"27/01/2026", 0, 2, "⌦", "  /01/2026", 0, false},
+        {"27/01/2026", 0, 2, "⌫05", "05/01/2026", 3, false},
+        {"27/01/2026", 3, 2, "⌦", "27/  /2026", 3, false},
+        {"27/01/2026", 3, 2, "⌦03", "27/03/2026", 6, false},
+        {"27/01/2026", 3, 2, "⌫11", "27/11/2026", 6, false},
+        {"27/01/2026", 6, 4, "⌫", "27/01/    ", 6, false},
+        {"27/01/2026", 6, 4, "⌦2027", "27/01/2027", 10, true},
+        {"27/01/2026", 1, 4, "⌦", "2 /  /2026", 1, false},
+        {"27/01/2026", 2, 1, "⌫", "27/01/2026", 2, false},
+        // With no selection: the digit before the cursor, or after it, over a separator.
+        {"27/01/2026", 2, 0, "⌫", "2 /01/2026", 1, false},
+        {"27/01/2026", 3, 0, "⌫8", "28/01/2026", 3, false},
+        {"27/01/2026", 3, 0, "⌫⌫⌫", "  /01/2026", 0, false},
+        {"27/01/2026", 10, 0, "⌫", "27/01/202 ", 9, false},
+        {"27/01/2026", 2, 0, "⌦", "27/ 1/2026", 2, false},
+        {"27/01/2026", 2, 0, "⌦1", "27/11/2026", 4, false},
+        {"27/01/2026", 6, 0, "⌦", "27/01/ 026", 6, false},
+        {"27/01/2026", 0, 0, "⌫", "27/01/2026", 0, false},
+        {"27/01/2026", 10, 0, "⌦", "27/01/2026", 10, false},
+        // Wholly removed or wholly blank, the date is empty; left with blanks, it is refused.
+        {"27/01/2026", 0, 10, "⌦\n", "", 0, true},
+        {"27/01/2026", 10, 0, "⌫⌫⌫⌫⌫⌫⌫⌫\n", "", 0, true},
+        {"27/01/2026", 2, 0, "⌫\n", "2 /01/2026", 10, false},
     };
-    for (const auto& [held, cursor, typed, shown, cursor_after, moves_on] : cases) {
+    for (const auto& [held, cursor, selected, typed, shown, cursor_after, moves_on] : cases) {
         op.click("txtText");
         op.run([&] {
             form.txtDate.setFocus();
             box.setText(held);
-            box.setCursorPosition(cursor);
+            box.setSelection(cursor, selected);
         });
-        op.type(typed);
-        EXPECT_EQ(box.text(), QString{shown}) << held << " at " << cursor << " + " << typed;
-        EXPECT_EQ(box.cursorPosition(), cursor_after) << held << " at " << cursor << " + " << typed;
-        EXPECT_EQ(op.focused(), QString{moves_on ? "txtstartacc" : "txtDate"})
-            << held << " at " << cursor << " + " << typed;
+        for (const QChar key : QString{typed})
+            key == u'⌦' ? op.press(Qt::Key_Delete) : key == u'⌫' ? op.press(Qt::Key_Backspace) : op.type(key);
+        const std::string what = std::string{held} + " at " + std::to_string(cursor) + "+" +
+                                 std::to_string(selected) + " + " + typed;
+        EXPECT_EQ(box.text(), QString{shown}) << what;
+        EXPECT_EQ(box.cursorPosition(), cursor_after) << what;
+        EXPECT_EQ(op.focused(), QString{moves_on ? "txtstartacc" : "txtDate"}) << what;
     }
 
     // Retyped whole, with the same year, the date leaves the next key to the next box.

@@ -323,10 +323,12 @@ void txtdate::set_value(Date date) {
     show_text(format_date(date, format_));
 }
 
-/// A date with a blank among its digits is not wholly typed. One that is all blanks is empty.
+/// A date in its shape with a blank among its digits is not wholly typed; one that is all blanks is empty.
+/// Blanks with no other separator part a date typed loosely.
 std::optional<Date> txtdate::typed() const {
+    static const QRegularExpression separator{"[./-]"};
     static const QRegularExpression blank_and_digit{" .*[0-9]|[0-9].* "};
-    if (text().contains(blank_and_digit))
+    if (text().contains(separator) && text().contains(blank_and_digit))
         return std::nullopt;
     return parse_date(text(), format_, form().app.today());
 }

@@ -344,6 +344,7 @@ TEST_F(ScreenTest, ADateIsTypedOverAtTheCursorAsInAMaskedBox) {
         {"27/01/2026", 0, 10, "⌦\n", "", 0, true},
         {"27/01/2026", 10, 0, "⌫⌫⌫⌫⌫⌫⌫⌫\n", "", 0, true},
         {"27/01/2026", 2, 0, "⌫\n", "2 /01/2026", 10, false},
+        {"5 3 2024", 8, 0, "\n", "05/03/2024", 10, true},
     };
     for (const auto& [held, cursor, selected, typed, shown, cursor_after, moves_on] : cases) {
         op.click("txtText");

@@ -25,30 +25,69 @@ TEST_F(Converter, TurnsEachScriptIntoTheOther) {
     EXPECT_FALSE(root.is_open("BIG5") || root.is_open("gb"));
 }
 
-TEST_F(Converter, CopiesBytesThatStartNoCharacter) {
-    // 中 is A4A4 in Big5 and D6D0 in GB2312.
-    EXPECT_EQ(converter.big2gb("\xA4\xA4\xA4"), "\xD6\xD0\xA4");
-    EXPECT_EQ(converter.big2gb("\x81\xA4\xA4"), "\x81\xD6\xD0");
-    EXPECT_EQ(converter.big2gb("\xA4\x7F\xFF\xA1"), "\xA4\x7F\xFF\xA1");
-    EXPECT_EQ(converter.gb2big("\xD6Z\xD6"), "\xD6Z\xD6");
-    EXPECT_EQ(converter.gb2big("\xF8\xD6\xD0"), "\xF8\xA4\xA4");
+std::string gb(const QString& text) {
+    return CodePage::gb().encode(text);
+}
+
+std::string big5(const QString& text) {
+    return CodePage::big5().encode(text);
+}
+
+TEST_F(Converter, ConvertsEachCharacterOfTheCodePageAsOneCharacter) {
+    // Text typed under Simplified Chinese holds whatever its code page holds beyond GB2312: 镕 (E946) and 華
+    // (C841) have a second byte below A1, 國 (87F8) and 會 (95FE) a first byte below A1, and that of 嘰
+    // (875C) is a backslash. Such a character becomes itself, else its traditional form, else "？"; no byte
+    // of it passes, and none after it changes. Bytes that the code page reads as no character stay in step
+    // too: a pair becomes "？", a lone byte stays.
+    const std::pair<std::string, std::string> gb_to_big5[] = {
+        {gb("朱镕基贸易"), big5("朱鎔基貿易")},
+        {gb("華國會計 Ltd.  "), big5("華國會計 Ltd.  ")},
+        {gb("丂A喆中"), big5("？A？中")},
+        {gb("嘰A誠"), big5("嘰A誠")},
+        {"\xA2\xA0" + gb("中") + "\x81\x7F" + gb("中"), big5("？中？中")},
+        {gb("中") + "\xD6", big5("中") + "\xD6"},
+        {"\xD6"
+         "0" +
+             gb("中") + "\xFF\x80",
+         "\xD6"
+         "0" +
+             big5("中") + "\xFF\x80"},
+    };
+    for (const auto& [simplified, traditional] : gb_to_big5)
+        EXPECT_EQ(converter.gb2big(simplified), traditional)
+            << CodePage::gb().decode(simplified).toStdString();
+    // Big5 holds nothing below A1 and no second byte from 7F to A0, but stored text may come from elsewhere.
+    const std::pair<std::string, std::string> big5_to_gb[] = {
+        {"\x81\xA4\xA4", gb("？") + "\xA4"},
+        {"\xA4\x7F" + big5("中"), gb("？中")},
+        {"\xFF" + big5("許A") + "\xA4", "\xFF" + gb("许A") + "\xA4"},
+    };
+    for (const auto& [traditional, simplified] : big5_to_gb)
+        EXPECT_EQ(converter.big2gb(traditional), simplified)
+            << CodePage::big5().decode(traditional).toStdString();
 }
 
 TEST_F(Converter, GivesARealCharacterForEveryPosition) {
     EXPECT_EQ(big5gb::big5offset("\xA1\xA1"), 63);
     EXPECT_EQ(big5gb::big5offset("\xFE\xFE"), 14757);
     EXPECT_EQ(big5gb::gboffset("\xF7\xFE"), 8177);
+    EXPECT_EQ(big5gb::gbkoffset("\x81\x40"), 0);
+    EXPECT_EQ(big5gb::gbkoffset("\x81\x80"), 63);
+    EXPECT_EQ(big5gb::gbkoffset("\xFE\xFE"), 23939);
+    EXPECT_EQ(big5gb::gbkoffset("\x81\x7F"), -1);
+    EXPECT_EQ(big5gb::gbkoffset("\xFF\x40"), -1);
     EXPECT_EQ(CodePage::gb().decode(converter.big2gb("\xFE\xFE")), "？");
 
     const auto is_character = [](CodePage code_page, const std::string& pair) {
         return code_page.decode(pair).size() == 1 && code_page.decode(pair)[0] != QChar::ReplacementCharacter;
     };
-    for (int code = 0xA140; code <= 0xFEFE; ++code) {
+    for (int code = 0x8140; code <= 0xFEFE; ++code) {
         const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
         const std::string gb = converter.big2gb(pair);
         const std::string big5 = converter.gb2big(pair);
         ASSERT_TRUE(!big5gb::isbig(pair) || (big5gb::isgb(gb) && is_character(CodePage::gb(), gb))) << code;
-        ASSERT_TRUE(!big5gb::isgb(pair) || (big5gb::isbig(big5) && is_character(CodePage::big5(), big5)))
+        ASSERT_TRUE(big5gb::gbkoffset(pair) < 0 ||
+                    (big5gb::isbig(big5) && is_character(CodePage::big5(), big5)))
             << code;
     }
 }
@@ -147,7 +186,7 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     const auto unconverted = [](CodePage source, CodePage target, auto is_character, auto is_hanzi,
                                 auto convert) {
         std::pair<int, int> counts;
-        for (int code = 0xA140; code <= 0xFEFE; ++code) {
+        for (int code = 0x8140; code <= 0xFEFE; ++code) {
             const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
             const QString character = source.decode(pair);
             const bool is_counted = is_character(pair) && character.size() == 1 && character != u"？" &&
@@ -155,20 +194,51 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
                                     character[0].category() != QChar::Other_PrivateUse;
             const bool is_lost = is_counted && target.decode(convert(pair)) == u"？";
             counts.first += is_lost;
-            counts.second += is_lost && is_hanzi(code);
+            counts.second += is_lost && is_hanzi(code, character[0]);
         }
         return counts;
     };
-    const auto is_big5_hanzi = [](int code) {
+    const auto is_big5_hanzi = [](int code, QChar) {
         return (code >= 0xA440 && code <= 0xC67E) || (code >= 0xC940 && code <= 0xF9D5);
     };
-    EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig, is_big5_hanzi,
-                          [&](const std::string& pair) { return converter.big2gb(pair); }),
+    const auto big2gb = [&](const std::string& pair) { return converter.big2gb(pair); };
+    const auto gb2big = [&](const std::string& pair) { return converter.gb2big(pair); };
+    EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig, is_big5_hanzi, big2gb),
               std::pair(5768, 5641));
     EXPECT_EQ(unconverted(
-                  CodePage::gb(), CodePage::big5(), big5gb::isgb, [](int code) { return code >= 0xB0A1; },
-                  [&](const std::string& pair) { return converter.gb2big(pair); }),
+                  CodePage::gb(), CodePage::big5(), big5gb::isgb,
+                  [](int code, QChar) { return code >= 0xB0A1; }, gb2big),
               std::pair(618, 200));
+    // Beyond GB2312, a character takes only itself or its traditional form: of 14,313 characters (14,170 of
+    // them hanzi), 9,055 have one.
+    const auto is_beyond_gb2312 = [](std::string_view pair) {
+        return big5gb::gbkoffset(pair) >= 0 && !big5gb::isgb(pair);
+    };
+    const auto is_hanzi = [](int, QChar character) { return character.script() == QChar::Script_Han; };
+    EXPECT_EQ(unconverted(CodePage::gb(), CodePage::big5(), is_beyond_gb2312, is_hanzi, gb2big),
+              std::pair(5258, 5243));
+}
+
+/// Every row of a code table.
+std::vector<std::string> codes_of(Folder& folder, const TableDefinition& definition) {
+    std::vector<std::string> codes;
+    Table& table = folder.open(definition);
+    table.scan_all([&](const Row& row) { codes.emplace_back(row[table.text("code")]); });
+    folder.close(definition.name);
+    return codes;
+}
+
+TEST_F(Converter, HoldsGb2312sCodesInTheSamePositionsOfGbk) {
+    const std::vector<std::string> gb = codes_of(root, big5gb::gb_table);
+    const std::vector<std::string> gbk = codes_of(root, big5gb::gbk_table);
+    ASSERT_EQ(gb.size(), big5gb::gb_positions);
+    ASSERT_EQ(gbk.size(), big5gb::gbk_positions);
+    for (int code = 0xA1A1; code <= 0xF7FE; ++code) {
+        const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code)};
+        if (big5gb::isgb(pair)) {
+            ASSERT_EQ(gbk[big5gb::gbkoffset(pair)], gb[big5gb::gboffset(pair)]) << code;
+        }
+    }
 }
 
 TEST_F(Converter, NamesACodeTableThatIsMissingOrDamaged) {

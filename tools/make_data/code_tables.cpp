@@ -136,19 +136,55 @@ std::string counterpart(const QString& character, const Conversion& conversion, 
     return conversion.target.code_page.encode(u"？");
 }
 
-void fill(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts) {
-    const TextField code = table.text("code");
-    for (int first = 0xA1; first <= 0xFE; ++first) {
+/// Calls `visit` with each pair of bytes from `first_byte` 40 to FE FE, in code order, that `is_position`
+/// accepts.
+void for_each_position(int first_byte, bool (*is_position)(std::string_view pair),
+                       const std::function<void(const std::string& pair)>& visit) {
+    for (int first = first_byte; first <= 0xFE; ++first) {
         for (int second = 0x40; second <= 0xFE; ++second) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
-            if (!conversion.source.is_character(pair))
-                continue;
-            const std::string other =
-                counterpart(conversion.source.code_page.decode(pair), conversion, facts);
-            write.append(
-                table.blank().set(code, QByteArray::fromStdString(other).toHex().toUpper().toStdString()));
+            if (is_position(pair))
+                visit(pair);
         }
     }
+}
+
+void append_code(Transaction& write, Table& table, const std::string& other) {
+    write.append(table.blank().set(table.text("code"),
+                                   QByteArray::fromStdString(other).toHex().toUpper().toStdString()));
+}
+
+void fill(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts) {
+    for_each_position(0xA1, conversion.source.is_character, [&](const std::string& pair) {
+        append_code(write, table, counterpart(conversion.source.code_page.decode(pair), conversion, facts));
+    });
+}
+
+bool is_gbk_position(std::string_view pair) {
+    return big5gb::gbkoffset(pair) >= 0;
+}
+
+/// A character of code page 936 beyond GB2312 becomes itself where Big5 has it (a traditional 華 typed under
+/// Simplified Chinese), else its traditional form (镕 to 鎔), else "？". Only GB2312's characters take the
+/// further variant forms, whose pairs are judged by hand.
+void fill_gbk(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts,
+              const CharacterVariants& traditional_variants) {
+    for_each_position(0x81, is_gbk_position, [&](const std::string& pair) {
+        const QString character = conversion.source.code_page.decode(pair);
+        if (big5gb::isgb(pair))
+            return append_code(write, table, counterpart(character, conversion, facts));
+        std::vector<QString> forms{character, conversion.converted(character)};
+        if (const auto found = traditional_variants.find(character.toUcs4().value(0));
+            found != traditional_variants.end())
+            for (const char32_t variant : found->second)
+                forms.push_back(text_of(variant));
+        const auto has_code = [&](const QString& form) { return conversion.code_of(form).has_value(); };
+        const auto taken = std::ranges::find_if(forms, has_code);
+        const bool is_character = character != QChar::ReplacementCharacter;
+        append_code(write, table,
+                    is_character && taken != forms.end() ? *conversion.code_of(*taken)
+                                                         : conversion.target.code_page.encode(u"？"));
+    });
 }
 
 const Path opencc_folder{OPENCC_DICTIONARIES};
@@ -243,6 +279,7 @@ void make_code_tables(Folder& root, const Path& judged) {
     Transaction create{root};
     create_table(create, big5gb::big5_table);
     create_table(create, big5gb::gb_table);
+    create_table(create, big5gb::gbk_table);
     create.commit();
 
     const Facts facts{mandarin_readings(unihan_folder / "Unihan_Readings.txt.bz2"),
@@ -268,6 +305,7 @@ void make_code_tables(Folder& root, const Path& judged) {
     Transaction write{root};
     fill(write, root.open(big5gb::big5_table), to_simplified, facts);
     fill(write, root.open(big5gb::gb_table), to_traditional, facts);
+    fill_gbk(write, root.open(big5gb::gbk_table), to_traditional, facts, traditional_variants);
     write.commit();
 }
 

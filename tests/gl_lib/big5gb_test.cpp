@@ -109,9 +109,11 @@ TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
     // A form that the other page has: a variant (叁 is the formal three of cheques, 祐 common in names), a
     // judged pair (珮), a link that Unihan reads differently but that is one word (鉋), a form that the 1955
     // table of variant forms eliminated (琍, 踫), or its kept form converted (鑪 through 爐), a pair of both
-    // variant dictionaries (屳, 劮), an element named differently (鎝). A link between words that merely
+    // variant dictionaries (屳, 劮), an element named differently (鎝). The 1955 table's pairs are read alike
+    // in any of Unihan's readings (尟 and 鲜 share xiǎn only in kXHC1983). A link between words that merely
     // sound alike is "？" (妳 is not 奶, "milk"; 浜, "a creek", is not 濱, "a shore"), and so is a pair that
-    // is one word in only some senses (埼玉 is no 崎玉; 衖 is a part of an address below 巷) or a sign (卍).
+    // is one word in only some senses (埼玉 is no 崎玉; 衖 is a part of an address below 巷 and 弄; 詶 is
+    // also 咒, "to curse") or a sign (卍).
     const std::pair<QString, QString> big5_to_gb[] = {
         {"祐", "佑"}, {"砲", "炮"}, {"倣", "仿"}, {"隄", "堤"}, {"牴", "抵"}, {"粧", "妆"}, {"揹", "背"},
         {"牠", "它"}, {"妳", "你"}, {"鉋", "刨"}, {"珮", "佩"}, {"姪", "侄"}, {"鐶", "环"}, {"蹧", "糟"},
@@ -120,7 +122,8 @@ TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
         {"劮", "逸"}, {"梱", "阃"}, {"漧", "干"}, {"鎝", "锝"}, {"鑀", "锿"}, {"鋂", "镅"}, {"鉲", "锎"},
         {"鈽", "钸"}, {"鎦", "镏"}, {"挭", "鲠"}, {"汫", "阱"}, {"吋", "寸"}, {"搵", "？"}, {"儓", "？"},
         {"戠", "？"}, {"卍", "？"}, {"丼", "？"}, {"埼", "？"}, {"碕", "？"}, {"猋", "？"}, {"餂", "？"},
-        {"薴", "？"}, {"墑", "？"}, {"衖", "？"}, {"痳", "？"}, {"搆", "？"}, {"獘", "？"}, {"鳦", "？"}};
+        {"薴", "？"}, {"墑", "？"}, {"衖", "？"}, {"痳", "？"}, {"搆", "？"}, {"獘", "？"}, {"鳦", "？"},
+        {"尟", "鲜"}, {"蹚", "趟"}, {"葠", "参"}, {"歛", "敛"}, {"鑤", "刨"}, {"詶", "？"}, {"菉", "？"}};
     for (const auto& [traditional, simplified] : big5_to_gb)
         EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
     // OpenCC's first choice for a character of several counterparts stays what stored data was written with.
@@ -204,7 +207,7 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     const auto big2gb = [&](const std::string& pair) { return converter.big2gb(pair); };
     const auto gb2big = [&](const std::string& pair) { return converter.gb2big(pair); };
     EXPECT_EQ(unconverted(CodePage::big5(), CodePage::gb(), big5gb::isbig, is_big5_hanzi, big2gb),
-              std::pair(5768, 5641));
+              std::pair(5758, 5631));
     EXPECT_EQ(unconverted(
                   CodePage::gb(), CodePage::big5(), big5gb::isgb,
                   [](int code, QChar) { return code >= 0xB0A1; }, gb2big),

@@ -123,15 +123,18 @@ TEST_F(Converter, TakesACounterpartOfTheSameMeaningOrNone) {
         {"鈽", "钸"}, {"鎦", "镏"}, {"挭", "鲠"}, {"汫", "阱"}, {"吋", "寸"}, {"搵", "？"}, {"儓", "？"},
         {"戠", "？"}, {"卍", "？"}, {"丼", "？"}, {"埼", "？"}, {"碕", "？"}, {"猋", "？"}, {"餂", "？"},
         {"薴", "？"}, {"墑", "？"}, {"衖", "？"}, {"痳", "？"}, {"搆", "？"}, {"獘", "？"}, {"鳦", "？"},
-        {"尟", "鲜"}, {"蹚", "趟"}, {"葠", "参"}, {"歛", "敛"}, {"鑤", "刨"}, {"詶", "？"}, {"菉", "？"}};
+        {"尟", "鲜"}, {"蹚", "趟"}, {"葠", "参"}, {"歛", "敛"}, {"鑤", "刨"}, {"詶", "？"}, {"菉", "？"},
+        {"醯", "酰"}, {"矽", "硅"}};
     for (const auto& [traditional, simplified] : big5_to_gb)
         EXPECT_EQ(to_gb(converter, traditional), simplified) << traditional.toStdString();
     // OpenCC's first choice for a character of several counterparts stays what stored data was written with.
+    // A chemical name is each script's own even where the other has the character too: the acyl group is 醯
+    // in Taiwan and 酰 on the mainland, silicon 矽 and 硅; GB2312's own 醯 and 矽 stay what they are.
     const std::pair<QString, QString> gb_to_big5[] = {
-        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"≤", "≦"},
-        {"后", "後"}, {"干", "幹"}, {"余", "餘"}, {"榘", "矩"}, {"倮", "裸"}, {"幞", "襆"},
-        {"锝", "鎝"}, {"钚", "鈽"}, {"镥", "鎦"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"},
-        {"墒", "？"}, {"卩", "？"}, {"阝", "？"}, {"勐", "？"}, {"厶", "？"}};
+        {"叁", "參"}, {"硷", "鹼"}, {"镎", "錼"}, {"痖", "啞"}, {"绔", "褲"}, {"≤", "≦"},   {"后", "後"},
+        {"干", "幹"}, {"余", "餘"}, {"榘", "矩"}, {"倮", "裸"}, {"幞", "襆"}, {"锝", "鎝"}, {"钚", "鈽"},
+        {"镥", "鎦"}, {"浜", "？"}, {"揸", "？"}, {"溻", "？"}, {"墒", "？"}, {"卩", "？"}, {"阝", "？"},
+        {"勐", "？"}, {"厶", "？"}, {"酰", "醯"}, {"醯", "醯"}, {"硅", "矽"}, {"矽", "矽"}};
     for (const auto& [simplified, traditional] : gb_to_big5)
         EXPECT_EQ(to_big5(converter, simplified), traditional) << simplified.toStdString();
 }
@@ -211,7 +214,7 @@ TEST_F(Converter, LeavesFewCharactersWithoutACounterpart) {
     EXPECT_EQ(unconverted(
                   CodePage::gb(), CodePage::big5(), big5gb::isgb,
                   [](int code, QChar) { return code >= 0xB0A1; }, gb2big),
-              std::pair(618, 200));
+              std::pair(617, 199));
     // Beyond GB2312, a character takes only itself or its traditional form: of 14,313 characters (14,170 of
     // them hanzi), 9,055 have one.
     const auto is_beyond_gb2312 = [](std::string_view pair) {

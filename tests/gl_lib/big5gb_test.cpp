@@ -46,12 +46,7 @@ TEST_F(Converter, ConvertsEachCharacterOfTheCodePageAsOneCharacter) {
         {gb("嘰A誠"), big5("嘰A誠")},
         {"\xA2\xA0" + gb("中") + "\x81\x7F" + gb("中"), big5("？中？中")},
         {gb("中") + "\xD6", big5("中") + "\xD6"},
-        {"\xD6"
-         "0" +
-             gb("中") + "\xFF\x80",
-         "\xD6"
-         "0" +
-             big5("中") + "\xFF\x80"},
+        {"\xD6\x30" + gb("中") + "\xFF\x80", "\xD6\x30" + big5("中") + "\xFF\x80"},
     };
     for (const auto& [simplified, traditional] : gb_to_big5)
         EXPECT_EQ(converter.gb2big(simplified), traditional)

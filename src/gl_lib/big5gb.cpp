@@ -1,5 +1,7 @@
 #include "gl_lib/big5gb.h"
 
+#include "platform/text/code_page.h"
+
 namespace tavo {
 namespace {
 
@@ -29,32 +31,53 @@ std::string read_codes(Folder& folder, const TableDefinition& definition, std::s
     return codes;
 }
 
-std::string convert(std::string_view text, std::string_view order, auto is_character, auto offset_of) {
+/// "？" in Big5 and in GB2312.
+constexpr std::string_view big5_unknown = "\xA1\x48";
+constexpr std::string_view gb_unknown = "\xA3\xBF";
+
+/// `counterpart` gives the two bytes of a double-byte character of `source`.
+std::string convert(std::string_view text, CodePage source, auto counterpart) {
     std::string result;
+    result.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t place = is_character(text) ? 2 * offset_of(text) : order.size();
-        const std::string_view next = place < order.size() ? order.substr(place, 2) : text.substr(0, 1);
-        result += next;
-        text.remove_prefix(next.size());
+        const std::size_t length = source.first_length(text);
+        if (length == 2)
+            result += counterpart(text.substr(0, 2));
+        else
+            result += text[0];
+        text.remove_prefix(length);
     }
     return result;
+}
+
+std::string_view code_at(std::string_view order, int offset) {
+    return order.substr(2 * static_cast<std::size_t>(offset), 2);
 }
 
 } // namespace
 
 const TableDefinition big5gb::big5_table{"BIG5", {Field::text("code", 4)}};
 const TableDefinition big5gb::gb_table{"gb", {Field::text("code", 4)}};
+const TableDefinition big5gb::gbk_table{"GBK", {Field::text("code", 4)}};
 
 big5gb::big5gb(Folder& program_folder)
     : big5order(read_codes(program_folder, big5_table, big5_positions)),
-      gborder(read_codes(program_folder, gb_table, gb_positions)) {}
+      gborder(read_codes(program_folder, gb_table, gb_positions)),
+      gbkorder(read_codes(program_folder, gbk_table, gbk_positions)) {}
 
 std::string big5gb::big2gb(std::string_view text) const {
-    return convert(text, big5order, isbig, big5offset);
+    return convert(text, CodePage::big5(), [&](std::string_view pair) {
+        return isbig(pair) ? code_at(big5order, big5offset(pair)) : gb_unknown;
+    });
 }
 
 std::string big5gb::gb2big(std::string_view text) const {
-    return convert(text, gborder, isgb, gboffset);
+    return convert(text, CodePage::gb(), [&](std::string_view pair) {
+        if (isgb(pair))
+            return code_at(gborder, gboffset(pair));
+        const int offset = gbkoffset(pair);
+        return offset >= 0 ? code_at(gbkorder, offset) : big5_unknown;
+    });
 }
 
 bool big5gb::isbig(std::string_view pair) {
@@ -75,6 +98,14 @@ int big5gb::big5offset(std::string_view pair) {
 
 int big5gb::gboffset(std::string_view pair) {
     return (byte_at(pair, 0) - 0xA1) * 94 + byte_at(pair, 1) - 0xA1;
+}
+
+int big5gb::gbkoffset(std::string_view pair) {
+    const int first = byte_at(pair, 0);
+    const int second = byte_at(pair, 1);
+    if (!within(first, 0x81, 0xFE) || !within(second, 0x40, 0xFE) || second == 0x7F)
+        return -1;
+    return (first - 0x81) * 190 + second - 0x40 - (second > 0x7F);
 }
 
 } // namespace tavo

@@ -30,8 +30,8 @@ void refresh_folder(const Path& source, const Path& target) {
 void refresh_tables(const Path& source, Folder& root) {
     std::deque<ExclusiveUse> in_hand;
     Transaction write{root};
-    for (const TableDefinition* table :
-         {&AccType::definition, &MenuSet::definition, &big5gb::big5_table, &big5gb::gb_table}) {
+    for (const TableDefinition* table : {&AccType::definition, &MenuSet::definition, &big5gb::big5_table,
+                                         &big5gb::gb_table, &big5gb::gbk_table}) {
         const std::string file = table_file_name(table->name);
         if (!same_content(source / file, system_file(root.path(), file)) &&
             in_hand.emplace_back(root, std::vector{table->name}))

@@ -128,7 +128,7 @@ print(len([list(dbfread.DBF(file, encoding='latin-1')) for file in home.rglob('*
 for chart, encoding in ('TRADING_BIG5', 'big5'), ('TRADING_GB', 'gb2312'):
     print(list(dbfread.DBF(home / 'CHTACC' / (chart + '.DBF'), encoding=encoding))[-1]['ACC_NAME'])
 )";
-    EXPECT_EQ(run_python(script, {to_qstring(installation.path())}).simplified(), "33 所得稅 所得税费用");
+    EXPECT_EQ(run_python(script, {to_qstring(installation.path())}).simplified(), "34 所得稅 所得税费用");
 }
 
 TEST_F(InstalledData, HelpHoldsEveryPageAndListsItOnTheFirst) {

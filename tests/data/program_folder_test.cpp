@@ -61,7 +61,8 @@ TEST(ProgramFolder, PreparingAgainRefreshesOnlyWhatBelongsToTheProgram) {
     rename_file(home / "COMP_SYS.DBF", home / "comp_sys.dbf");
     const auto before = checksums_of(home);
 
-    for (const char* old : {"ACCTYPE.DBF", "MENUSET.DBF", "BIG5.DBF", "GB.DBF", "HELP/Etavo.chm", "TAVO.ICO"})
+    for (const char* old :
+         {"ACCTYPE.DBF", "MENUSET.DBF", "BIG5.DBF", "GB.DBF", "GBK.DBF", "HELP/Etavo.chm", "TAVO.ICO"})
         write_file_atomically(home / old, "of an older version");
     std::filesystem::remove_all(home / "layouts");
     prepare(home);

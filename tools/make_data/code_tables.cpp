@@ -37,6 +37,8 @@ struct Conversion {
     opencc::SimpleConverter converter;
     /// Further forms to try, the closest first.
     std::vector<Source> sources;
+    /// The target script's names of chemical elements and groups.
+    CharacterVariants chemical_names;
 
     QString converted(const QString& character) const {
         return QString::fromStdString(converter.Convert(character.toStdString()));
@@ -76,17 +78,39 @@ QString text_of(char32_t character) {
 struct Candidate {
     QString form;
     std::optional<std::pair<char32_t, char32_t>> link;
+    /// OpenCC's conversion, the character or its plain form, which no refusal may contradict.
+    bool is_fixed = false;
 };
 
-/// The forms that come before every variant: OpenCC's conversion, the character and its plain form.
-constexpr std::size_t fixed_forms = 3;
+/// The target script's chemical names for a character, which come before the character itself: where the
+/// target has that too, it is there another word or an older name (GB2312's 醯 is vinegar and its 矽 the old
+/// silicon, Big5's the acyl group and silicon). OpenCC's conversion of a character into another comes first
+/// all the same, and a name must not lose to it.
+std::vector<Candidate> chemical_names(const QString& character, const QString& converted,
+                                      const Conversion& conversion) {
+    std::vector<Candidate> names;
+    const auto found = conversion.chemical_names.find(character.toUcs4().value(0));
+    if (found == conversion.chemical_names.end())
+        return names;
+    for (const char32_t name : found->second) {
+        if (converted != character && converted != text_of(name) && conversion.code_of(converted))
+            throw std::runtime_error{"The chemical name " + text_of(name).toStdString() + " of " +
+                                     character.toStdString() + " loses to OpenCC's " +
+                                     converted.toStdString()};
+        names.push_back({text_of(name), {}});
+    }
+    return names;
+}
 
 /// The forms to try for a character, the closest first: its converted form, the character itself and its
-/// plain form, as the tables always had them; then each variant of the character or of its converted form,
-/// as such and converted.
+/// plain form, as the tables always had them, with a chemical name before the character; then each variant
+/// of the character or of its converted form, as such and converted.
 std::vector<Candidate> candidates(const QString& character, const Conversion& conversion) {
     const QString converted = conversion.converted(character);
-    std::vector<Candidate> forms{{converted, {}}, {character, {}}, {plain_form(character), {}}};
+    std::vector<Candidate> forms{
+        {converted, {}, true}, {character, {}, true}, {plain_form(character), {}, true}};
+    const std::vector<Candidate> names = chemical_names(character, converted, conversion);
+    forms.insert(forms.begin() + (converted == character ? 0 : 1), names.begin(), names.end());
     for (const Source& source : conversion.sources) {
         for (const QString& form : {character, converted}) {
             const char32_t linked = form.toUcs4().value(0);
@@ -123,7 +147,7 @@ std::string counterpart(const QString& character, const Conversion& conversion, 
             continue;
         const std::pair judged{character, forms[n].form};
         const bool is_refused = facts.judgements.refused.contains(judged);
-        if (n < fixed_forms && is_refused)
+        if (forms[n].is_fixed && is_refused)
             throw std::runtime_error{"A refused pair " + character.toStdString() + " " +
                                      forms[n].form.toStdString() +
                                      " is what OpenCC or the character itself gives"};
@@ -136,19 +160,55 @@ std::string counterpart(const QString& character, const Conversion& conversion, 
     return conversion.target.code_page.encode(u"？");
 }
 
-void fill(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts) {
-    const TextField code = table.text("code");
-    for (int first = 0xA1; first <= 0xFE; ++first) {
+/// Calls `visit` with each pair of bytes from `first_byte` 40 to FE FE, in code order, that `is_position`
+/// accepts.
+void for_each_position(int first_byte, bool (*is_position)(std::string_view pair),
+                       const std::function<void(const std::string& pair)>& visit) {
+    for (int first = first_byte; first <= 0xFE; ++first) {
         for (int second = 0x40; second <= 0xFE; ++second) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
-            if (!conversion.source.is_character(pair))
-                continue;
-            const std::string other =
-                counterpart(conversion.source.code_page.decode(pair), conversion, facts);
-            write.append(
-                table.blank().set(code, QByteArray::fromStdString(other).toHex().toUpper().toStdString()));
+            if (is_position(pair))
+                visit(pair);
         }
     }
+}
+
+void append_code(Transaction& write, Table& table, const std::string& other) {
+    write.append(table.blank().set(table.text("code"),
+                                   QByteArray::fromStdString(other).toHex().toUpper().toStdString()));
+}
+
+void fill(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts) {
+    for_each_position(0xA1, conversion.source.is_character, [&](const std::string& pair) {
+        append_code(write, table, counterpart(conversion.source.code_page.decode(pair), conversion, facts));
+    });
+}
+
+bool is_gbk_position(std::string_view pair) {
+    return big5gb::gbkoffset(pair) >= 0;
+}
+
+/// A character of code page 936 beyond GB2312 becomes itself where Big5 has it (a traditional 華 typed under
+/// Simplified Chinese), else its traditional form (镕 to 鎔), else "？". Only GB2312's characters take the
+/// further variant forms, whose pairs are judged by hand.
+void fill_gbk(Transaction& write, Table& table, const Conversion& conversion, const Facts& facts,
+              const CharacterVariants& traditional_variants) {
+    for_each_position(0x81, is_gbk_position, [&](const std::string& pair) {
+        const QString character = conversion.source.code_page.decode(pair);
+        if (big5gb::isgb(pair))
+            return append_code(write, table, counterpart(character, conversion, facts));
+        std::vector<QString> forms{character, conversion.converted(character)};
+        if (const auto found = traditional_variants.find(character.toUcs4().value(0));
+            found != traditional_variants.end())
+            for (const char32_t variant : found->second)
+                forms.push_back(text_of(variant));
+        const auto has_code = [&](const QString& form) { return conversion.code_of(form).has_value(); };
+        const auto taken = std::ranges::find_if(forms, has_code);
+        const bool is_character = character != QChar::ReplacementCharacter;
+        append_code(write, table,
+                    is_character && taken != forms.end() ? *conversion.code_of(*taken)
+                                                         : conversion.target.code_page.encode(u"？"));
+    });
 }
 
 const Path opencc_folder{OPENCC_DICTIONARIES};
@@ -193,11 +253,13 @@ Judgements read_judgements(const Path& file) {
 struct AddedPairs {
     CharacterVariants of_big5;
     CharacterVariants of_gb;
+    CharacterVariants chemical_names_of_big5;
+    CharacterVariants chemical_names_of_gb;
 };
 
 /// Reads a file of pairs, each a character of Big5 and one of GB2312. Where `way_cell` names a cell, that
-/// cell says which form stands for the other ("to gb", "to big5" or "both"); otherwise each stands for the
-/// other.
+/// cell says which form stands for the other ("to gb", "to big5" or "both"), and the cell after it the
+/// evidence, which is "element" or "chemical group" for a chemical name; otherwise each stands for the other.
 void read_added_pairs(const Path& file, std::optional<qsizetype> way_cell, AddedPairs& pairs) {
     for_each_row(file, [&](const QStringList& cells) {
         const auto is_one_of = [](const Script& script, const QString& cell) {
@@ -209,10 +271,14 @@ void read_added_pairs(const Path& file, std::optional<qsizetype> way_cell, Added
         const QString way = way_cell ? cells.value(*way_cell) : "both";
         if (way != "to gb" && way != "to big5" && way != "both")
             throw std::runtime_error{"A pair goes to gb, to big5 or both ways"};
+        const QString evidence = way_cell ? cells.value(*way_cell + 1) : QString{};
+        const bool is_chemical_name = evidence == "element" || evidence == "chemical group";
+        CharacterVariants& of_big5 = is_chemical_name ? pairs.chemical_names_of_big5 : pairs.of_big5;
+        CharacterVariants& of_gb = is_chemical_name ? pairs.chemical_names_of_gb : pairs.of_gb;
         if (way != "to big5")
-            pairs.of_big5[character_in(cells[0])].push_back(character_in(cells[1]));
+            of_big5[character_in(cells[0])].push_back(character_in(cells[1]));
         if (way != "to gb")
-            pairs.of_gb[character_in(cells[1])].push_back(character_in(cells[0]));
+            of_gb[character_in(cells[1])].push_back(character_in(cells[0]));
     });
 }
 
@@ -243,6 +309,7 @@ void make_code_tables(Folder& root, const Path& judged) {
     Transaction create{root};
     create_table(create, big5gb::big5_table);
     create_table(create, big5gb::gb_table);
+    create_table(create, big5gb::gbk_table);
     create.commit();
 
     const Facts facts{mandarin_readings(unihan_folder / "Unihan_Readings.txt.bz2"),
@@ -260,14 +327,17 @@ void make_code_tables(Folder& root, const Path& judged) {
     const Conversion to_simplified{traditional, simplified, opencc::SimpleConverter{"t2s.json"},
                                    with_shared_variants({simplified_forms, inverse(traditional_forms),
                                                          simplified_variants, inverse(traditional_variants)},
-                                                        added_pairs.of_big5)};
+                                                        added_pairs.of_big5),
+                                   added_pairs.chemical_names_of_big5};
     const Conversion to_traditional{simplified, traditional, opencc::SimpleConverter{"s2tw.json"},
                                     with_shared_variants({traditional_forms, inverse(simplified_forms),
                                                           traditional_variants, inverse(simplified_variants)},
-                                                         added_pairs.of_gb)};
+                                                         added_pairs.of_gb),
+                                    added_pairs.chemical_names_of_gb};
     Transaction write{root};
     fill(write, root.open(big5gb::big5_table), to_simplified, facts);
     fill(write, root.open(big5gb::gb_table), to_traditional, facts);
+    fill_gbk(write, root.open(big5gb::gbk_table), to_traditional, facts, traditional_variants);
     write.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "gl_lib/company_settings.h"
 
 #include "gl_lib/setting_values.h"
+#include "platform/os/paths.h"
 
 namespace tavo {
 namespace {
@@ -65,6 +66,19 @@ void copy_to_register(RootTables& root, RowNumber row, const CompanySettings& se
 }
 
 } // namespace
+
+void copy_title_to_register(RootTables& root, const Path& company_folder, const CompanySettings& settings,
+                            CodePage code_page) {
+    Comp_Sys& companies = root.comp_sys();
+    std::vector<RowNumber> rows;
+    companies.scan([&](const Row& entry) {
+        if (same_folder(Path{std::string{trim(entry[companies.dbfdir])}}, company_folder))
+            rows.push_back(entry.number());
+    });
+    for (const RowNumber row : rows)
+        copy_to_register(root, row, settings, code_page);
+    Close_Table(root, "comp_sys");
+}
 
 bool load_company_settings(Transaction& write, CompanySettings& settings,
                            std::optional<DamagedSettings>* damaged) {

@@ -90,6 +90,11 @@ CompanySettings chk_sys_mem(Books& books, RootTables& root, RowNumber register_r
                             const CompanySettings& previous, Date today, CodePage code_page,
                             std::optional<DamagedSettings>* damaged = nullptr);
 
+/// As the company open does, into the company's rows of the register, but for a row that somebody holds to
+/// edit it. `code_page` is that of the settings' texts.
+void copy_title_to_register(RootTables& root, const Path& company_folder, const CompanySettings& settings,
+                            CodePage code_page);
+
 Settings named_values(const CompanySettings& settings);
 void apply_values(const Settings& values, CompanySettings& settings);
 

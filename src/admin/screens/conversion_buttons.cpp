@@ -27,6 +27,7 @@ constexpr Text msg_convertfinish{"Finish !", "完成！"};
 
 struct ConversionButtons::Direction {
     CodePage source;
+    CodePage target;
     std::string (big5gb::*map)(std::string_view) const;
     Text msg_confirmtoconvert;
 };
@@ -36,10 +37,10 @@ ConversionButtons::ConversionButtons(baseform* form, const AsRead& settings_as_r
       cmdBIG2GB(form, "cmdBIG2GB", text::to_gb, "convert"), app_(form->app),
       settings_as_read_(settings_as_read) {
     cmdGB2BIG.on_click = [this] {
-        convert({CodePage::gb(), &big5gb::gb2big, text::confirm_to_big5}, n_gb2big_times);
+        convert({CodePage::gb(), CodePage::big5(), &big5gb::gb2big, text::confirm_to_big5}, n_gb2big_times);
     };
     cmdBIG2GB.on_click = [this] {
-        convert({CodePage::big5(), &big5gb::big2gb, text::confirm_to_gb}, n_big2gb_times);
+        convert({CodePage::big5(), CodePage::gb(), &big5gb::big2gb, text::confirm_to_gb}, n_big2gb_times);
     };
 }
 
@@ -65,6 +66,9 @@ void ConversionButtons::convert(const Direction& direction, int& times) {
     if (obstacle)
         return poperror(app_, conversion_refusal(*obstacle, direction.source, app_.locale()));
     ++times;
+    // The company list would show the name in the code page that it has left until the company is opened.
+    try_writing(app_,
+                [&] { copy_title_to_register(app_.root, app_.sele_dir(), app_.company, direction.target); });
     on_converted(mapping);
     popmess(app_, text::msg_convertfinish);
 }

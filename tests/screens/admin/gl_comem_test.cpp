@@ -218,6 +218,19 @@ TEST_F(Parameters, EachConversionRunsOnceAndSaveKeepsItsResult) {
     EXPECT_EQ(op.text("txtCoSysCoName"), "華興貿易");
 }
 
+TEST_F(Parameters, TheCompanyListShowsTheConvertedTitleAtOnce) {
+    language = Language::traditional;
+    Operator& op = log_in();
+    CompanySettings settings = saved();
+    settings.cosystitle = CodePage::big5().encode(u"華興貿易");
+    Folder company{installation.demo()};
+    put_settings(company, settings);
+    op.choose("31").click("cmdBIG2GB").answer(msg_yes).take_message();
+    op.click("cmdCancel");
+    RootTables root{installation.path()};
+    EXPECT_EQ(rows_of(root.comp_sys(), {"cname"}, CodePage::gb()).front(), "华兴贸易");
+}
+
 // The name shown is the company's, and is converted with it: saved with a change of language, it reads
 // the same afterwards.
 TEST_F(Parameters, TheNameShownIsConvertedWithTheCompany) {

@@ -27,6 +27,18 @@ protected:
     }
     std::vector<std::string> journal() { return rows_of(books().journal()); }
 
+    /// By a real second process, as another operator saves it.
+    void renamed_by_another_copy() {
+        SecondProcess other_copy{[&] {
+            Books own{installation.demo()};
+            const std::optional<ShownAccount> shown = read_account(own, "1210");
+            Account renamed = shown.value().account;
+            renamed.acc_name = "Aldercombe Home Stores A";
+            ASSERT_FALSE(save_changed_account(own, renamed, shown->row));
+        }};
+        ASSERT_EQ(other_copy.wait(), Ending::completed);
+    }
+
     /// A look-up list of that table, as any screen may open it.
     Operator& open_list(const std::string& table, const std::string& key) {
         return operator_->run([=, this] {
@@ -72,14 +84,7 @@ TEST_F(ChartScreens, ASaveOverAnotherCopysChangeWritesNothingAndShowsTheAccountA
     Operator& op = log_in().choose("14");
     op.type("1210\n");
     EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores");
-    SecondProcess other_copy{[&] {
-        Books own{installation.demo()};
-        const std::optional<ShownAccount> shown = read_account(own, "1210");
-        Account renamed = shown.value().account;
-        renamed.acc_name = "Aldercombe Home Stores A";
-        ASSERT_FALSE(save_changed_account(own, renamed, shown->row));
-    }};
-    ASSERT_EQ(other_copy.wait(), Ending::completed);
+    renamed_by_another_copy();
 
     op.type("Aldercombe Home Stores B").press(Qt::Key_F9);
     EXPECT_EQ(op.take_message(), "Another user has changed or deleted A/C No. 1210, your change has not been "
@@ -186,14 +191,7 @@ protected:
     Operator& shown_and_renamed_elsewhere() {
         Operator& op = log_in().choose("14").type("1210\n");
         EXPECT_EQ(op.text("txtAccName"), "Aldercombe Home Stores");
-        SecondProcess other_copy{[&] {
-            Books own{installation.demo()};
-            const std::optional<ShownAccount> shown = read_account(own, "1210");
-            Account renamed = shown.value().account;
-            renamed.acc_name = "Aldercombe Home Stores A";
-            ASSERT_FALSE(save_changed_account(own, renamed, shown->row));
-        }};
-        EXPECT_EQ(other_copy.wait(), Ending::completed);
+        renamed_by_another_copy();
         return op;
     }
 };
